@@ -1,0 +1,63 @@
+#include "platform/form_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHash>
+
+namespace platform {
+namespace {
+QHash<const QMetaObject*, QPointer<FormWindow>>& openWindows() {
+    static QHash<const QMetaObject*, QPointer<FormWindow>> windows;
+    return windows;
+}
+}  // namespace
+
+FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags | Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void FormWindow::setOuterSize(int width, int height, int menuBarHeight) {
+    setFixedSize(width - 8, height - 29 - menuBarHeight);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted()) return;
+    auto& windows = openWindows();
+    auto it = windows.find(metaObject());
+    if (it != windows.end() && it.value() == this) windows.erase(it);
+    emit closed();
+}
+
+void showWindow(FormWindow* window, Modality modality) {
+    if (modality == Modality::Modeless) {
+        window->show();
+        return;
+    }
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(window, &FormWindow::closed, &loop, &QEventLoop::quit);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec(QEventLoop::DialogExec);
+}
+
+void bringUp(QWidget* window) {
+    if (!window) return;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+FormWindow* findOpen(const QMetaObject& type) {
+    auto& windows = openWindows();
+    auto it = windows.find(&type);
+    if (it == windows.end() || it.value().isNull()) return nullptr;
+    return it.value().data();
+}
+
+void registerOpen(FormWindow* window) { openWindows().insert(window->metaObject(), window); }
+
+}  // namespace platform

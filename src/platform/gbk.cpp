@@ -1,0 +1,157 @@
+#include "platform/gbk.h"
+
+#include <array>
+#include <cstdint>
+
+namespace gbk {
+namespace {
+
+constexpr int kTrailCount = 191;  // 0x40..0xFE
+constexpr int kLeadCount = 126;   // 0x81..0xFE
+
+const std::uint16_t kPairToUnicode[kLeadCount * kTrailCount] = {
+#include "platform/gbk_table.inc"
+};
+
+// Unicode -> GBK, built once: 0 where the character has no GBK form; ASCII maps to
+// itself and two-byte codes are stored lead << 8 | trail.
+struct EncodeTable {
+    std::array<std::uint16_t, 0x10000> code{};
+    EncodeTable() {
+        for (int c = 0; c < 0x80; ++c) code[c] = std::uint16_t(c);
+        for (int i = 0; i < kLeadCount * kTrailCount; ++i) {
+            const std::uint16_t u = kPairToUnicode[i];
+            if (u == 0) continue;
+            code[u] = std::uint16_t(((0x81 + i / kTrailCount) << 8) | (0x40 + i % kTrailCount));
+        }
+    }
+};
+
+const EncodeTable& encodeTable() {
+    static const EncodeTable table;
+    return table;
+}
+
+inline std::uint16_t pairToUnicode(unsigned char lead, unsigned char trail) {
+    if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE) return 0;
+    return kPairToUnicode[(lead - 0x81) * kTrailCount + (trail - 0x40)];
+}
+
+}  // namespace
+
+bool isValidPair(unsigned char lead, unsigned char trail) { return pairToUnicode(lead, trail) != 0; }
+
+QString decode(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    char16_t* const start = d;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b != 0 && b < 0x80) {
+            *d++ = b;
+            ++i;
+            continue;
+        }
+        if (i + 1 < n) {
+            const std::uint16_t u = pairToUnicode(b, p[i + 1]);
+            if (u != 0) {
+                *d++ = u;
+                i += 2;
+                continue;
+            }
+        }
+        *d++ = char16_t(kRawByteBase + b);
+        ++i;
+    }
+    out.truncate(d - start);
+    return out;
+}
+
+QByteArray encode(QStringView text) {
+    const auto& table = encodeTable().code;
+    const qsizetype n = text.size();
+    QByteArray out(n * 2, Qt::Uninitialized);
+    auto* d = reinterpret_cast<unsigned char*>(out.data());
+    auto* const start = d;
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80 && c != 0) {
+            *d++ = static_cast<unsigned char>(c);
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            // A pair (or a lone half) has no GBK form: one '?'.
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) ++i;
+            *d++ = '?';
+            continue;
+        }
+        if (isRawByteChar(c)) {
+            *d++ = static_cast<unsigned char>(c - kRawByteBase);
+            continue;
+        }
+        const std::uint16_t code = table[c];
+        if (code == 0) {
+            *d++ = c == 0 ? 0 : '?';
+        } else {
+            *d++ = static_cast<unsigned char>(code >> 8);
+            *d++ = static_cast<unsigned char>(code & 0xFF);
+        }
+    }
+    out.truncate(d - start);
+    return out;
+}
+
+int byteLengthOf(char16_t c) {
+    if (c < 0x80 || isRawByteChar(c)) return 1;
+    if (QChar::isHighSurrogate(c)) return 1;
+    if (QChar::isLowSurrogate(c)) return 0;
+    const std::uint16_t code = encodeTable().code[c];
+    return code == 0 ? 1 : 2;
+}
+
+qsizetype byteLength(QStringView text) { return byteOffsetOf(text, text.size()); }
+
+qsizetype byteOffsetOf(QStringView text, qsizetype pos) {
+    if (pos > text.size()) pos = text.size();
+    qsizetype bytes = 0;
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < pos; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            ++bytes;
+        } else if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(s[i - 1])) {
+            // second half of a pair: counted with the first
+        } else {
+            bytes += (QChar::isSurrogate(c) || isRawByteChar(c)) ? 1 : byteLengthOf(c);
+        }
+    }
+    return bytes;
+}
+
+qsizetype positionOf(QStringView text, qsizetype byteOffset) {
+    qsizetype bytes = 0;
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype len;
+        qsizetype units = 1;
+        const char16_t c = s[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            len = 1;
+            units = 2;
+        } else {
+            len = (QChar::isSurrogate(c) || c < 0x80) ? 1 : byteLengthOf(c);
+        }
+        if (bytes + len > byteOffset) break;
+        bytes += len;
+        i += units;
+    }
+    return i;
+}
+
+}  // namespace gbk

@@ -1,0 +1,41 @@
+#pragma once
+// Lossless GBK codec. Documents, settings and every byte-level algorithm work on
+// GBK bytes; the widgets hold Unicode. Any byte string decodes to text that
+// encodes back to the very same bytes: a byte that does not start a valid GBK
+// character (NUL, 0x80, 0xFF, a lead byte without a valid trail, a lone last
+// byte) decodes to the reserved character U+F700 + byte, which GBK cannot hold.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace gbk {
+
+// Reserved range carrying raw bytes through the text.
+constexpr char16_t kRawByteBase = 0xF700;
+
+inline bool isRawByteChar(char16_t c) { return c >= 0xF700 && c <= 0xF7FF; }
+
+QString decode(QByteArrayView bytes);
+
+// Characters without a GBK form become '?' (as the system's own conversion does).
+QByteArray encode(QStringView text);
+
+// GBK bytes of one UTF-16 unit (a surrogate half counts as 1 for a high, 0 for a
+// low surrogate, so a pair costs the one '?' it encodes to).
+int byteLengthOf(char16_t c);
+
+// Number of bytes encode(text) would give.
+qsizetype byteLength(QStringView text);
+
+// Byte offset of text position pos (0-based, in UTF-16 units).
+qsizetype byteOffsetOf(QStringView text, qsizetype pos);
+
+// Text position of a byte offset; an offset inside a two-byte character rounds
+// down to that character's start.
+qsizetype positionOf(QStringView text, qsizetype byteOffset);
+
+// True when the two bytes form a valid GBK character.
+bool isValidPair(unsigned char lead, unsigned char trail);
+
+}  // namespace gbk

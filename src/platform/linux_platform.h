@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/platform.h"
+
+namespace platform {
+
+class LinuxDialogs : public Dialogs {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& initial) override;
+    bool showFileDialog(FileDialogRequest& request, QWidget* owner) override;
+};
+
+class LinuxFiles : public Files {
+public:
+    std::optional<QByteArray> readFile(const QString& path) override;
+    bool writeFile(const QString& path, const QByteArray& bytes) override;
+    bool fileExists(const QString& path) override;
+};
+
+class LinuxSystem : public System {
+public:
+    QString programDirectory() override;
+    QString executableName() override;
+    QDateTime now() override;
+    QPoint cursorPosition() override;
+    QSize screenSize() override;
+};
+
+class LinuxShell : public Shell {
+public:
+    bool openAddress(const QString& address) override;
+};
+
+class LinuxAppearance : public Appearance {
+public:
+    void setVisualStyle(int style) override;
+    int visualStyle() const override { return style_; }
+
+private:
+    int style_ = -1;
+};
+
+// The Linux services, installed for the program's lifetime.
+void installLinuxPlatform();
+
+}  // namespace platform

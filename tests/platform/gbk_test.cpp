@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "platform/gbk.h"
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+struct RoundTripCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class GbkRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(GbkRoundTrip, DecodeThenEncodeGivesTheSameBytes) {
+    const QByteArray& bytes = GetParam().bytes;
+    EXPECT_EQ(gbk::encode(gbk::decode(bytes)).toHex(' '), bytes.toHex(' '));
+    EXPECT_EQ(gbk::byteLength(gbk::decode(bytes)), bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileBytes, GbkRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"empty", QByteArray()},
+        RoundTripCase{"ascii", QByteArray("Hello, world\r\n")},
+        RoundTripCase{"chinese", hex("ced2cac7d6d0b9fac8cb")},
+        RoundTripCase{"nul_bytes", QByteArray("a\0b\0\0c", 6)},
+        RoundTripCase{"lone_lead_at_end", hex("41d6d0b9")},
+        RoundTripCase{"invalid_pair_trail_below_40", hex("8120")},
+        RoundTripCase{"invalid_pair_trail_7f", hex("817f41")},
+        RoundTripCase{"byte_80", hex("80")},
+        RoundTripCase{"byte_ff", hex("ff41ff")},
+        RoundTripCase{"user_defined_fe51", hex("fe51")},
+        RoundTripCase{"user_defined_aaa1_f8a1_a140", hex("aaa1f8a1a140")},
+        RoundTripCase{"gbk_only_a98e", hex("a98e")},
+        RoundTripCase{"crlf_and_lf_and_cr", hex("610d0a620a630d64")},
+        RoundTripCase{"lead_then_nul", hex("d600")},
+        RoundTripCase{"every_byte", [] {
+                          QByteArray all;
+                          for (int i = 0; i < 256; ++i) all.append(char(i));
+                          return all;
+                      }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Gbk, EveryTwoByteCodeRoundTrips) {
+    QByteArray all;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            all.append(char(lead)).append(char(trail));
+        }
+    const QString text = gbk::decode(all);
+    EXPECT_EQ(text.size(), all.size() / 2);  // every pair is one character
+    EXPECT_EQ(gbk::encode(text), all);
+}
+
+TEST(Gbk, DecodesToTheExpectedCharacters) {
+    EXPECT_EQ(gbk::decode(hex("ced2cac7d6d0b9fac8cb")), QStringLiteral("我是中国人"));
+    EXPECT_EQ(gbk::decode(hex("fe51")), QString(QChar(0xE816)));
+    EXPECT_EQ(gbk::decode(hex("a1ad")), QStringLiteral("…"));
+    // Invalid bytes and NUL are carried as reserved characters.
+    EXPECT_EQ(gbk::decode(QByteArray("\0", 1)), QString(QChar(0xF700)));
+    EXPECT_EQ(gbk::decode(hex("41d6")), QString::fromUtf16(u"A\uF7D6"));
+}
+
+TEST(Gbk, CharactersWithoutGbkFormBecomeQuestionMarks) {
+    EXPECT_EQ(gbk::encode(QString::fromUtf8("a😀b")), QByteArray("a?b"));
+    EXPECT_EQ(gbk::encode(QString(QChar(0x0E01))), QByteArray("?"));  // Thai
+    EXPECT_EQ(gbk::byteLength(QString::fromUtf8("a😀b")), 3);
+}
+
+TEST(Gbk, ByteOffsetsAndPositions) {
+    const QString text = QStringLiteral("ab中文c");
+    struct Case {
+        qsizetype pos, bytes;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(gbk::byteOffsetOf(text, c.pos), c.bytes) << c.pos;
+        EXPECT_EQ(gbk::positionOf(text, c.bytes), c.pos) << c.bytes;
+    }
+    // Inside a two-byte character: its start.
+    EXPECT_EQ(gbk::positionOf(text, 3), 2);
+    EXPECT_EQ(gbk::positionOf(text, 100), text.size());
+    const QString emoji = QString::fromUtf8("😀x");
+    EXPECT_EQ(gbk::byteOffsetOf(emoji, 2), 1);
+    EXPECT_EQ(gbk::positionOf(emoji, 1), 2);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "support/fake_platform.h"
+
+namespace fake {
+
+int Dialogs::messageBox(const QString& text, int style, const QString& title) {
+    messageBoxes.append({text, style, title});
+    if (messageBoxAnswers.empty()) return platform::mb::kResultCancel;
+    const int answer = messageBoxAnswers.front();
+    messageBoxAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString&,
+                                         const QString&) {
+    inputPrompts << prompt;
+    if (inputBoxAnswers.isEmpty()) return std::nullopt;
+    return inputBoxAnswers.takeFirst();
+}
+
+bool Dialogs::showFileDialog(platform::FileDialogRequest& request, QWidget*) {
+    fileDialogs.append(request);
+    if (fileDialogAnswers.isEmpty()) return false;
+    const std::optional<QString> answer = fileDialogAnswers.takeFirst();
+    if (!answer) return false;
+    request.fileName = *answer;
+    return true;
+}
+
+std::optional<QByteArray> Files::readFile(const QString& path) {
+    if (unreadable.contains(path)) return std::nullopt;
+    auto it = contents.find(path);
+    if (it == contents.end()) return std::nullopt;
+    return it.value();
+}
+
+bool Files::writeFile(const QString& path, const QByteArray& bytes) {
+    if (unwritable.contains(path) || path.isEmpty()) return false;
+    contents.insert(path, bytes);
+    writes << path;
+    return true;
+}
+
+bool Files::fileExists(const QString& path) {
+    return contents.contains(path) || unreadable.contains(path);
+}
+
+Platform::Platform() : previous_(platform::services()) {
+    platform::install({&dialogs, &files, &system, &shell, &appearance});
+}
+
+Platform::~Platform() { platform::install(previous_); }
+
+}  // namespace fake

@@ -1,0 +1,107 @@
+#pragma once
+// Fake services: record every request and answer dialogs from a script, so no test
+// opens a browser or waits on a modal box.
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace fake {
+
+struct MessageBoxCall {
+    QString text;
+    int style;
+    QString title;
+};
+
+class Dialogs : public platform::Dialogs {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& initial) override;
+    bool showFileDialog(platform::FileDialogRequest& request, QWidget* owner) override;
+
+    // Scripted answers, taken in order; an empty script answers Cancel / not confirmed.
+    std::deque<int> messageBoxAnswers;
+    QList<std::optional<QString>> inputBoxAnswers;
+    QList<std::optional<QString>> fileDialogAnswers;  // file name, or nullopt = cancel
+
+    QList<MessageBoxCall> messageBoxes;
+    QList<platform::FileDialogRequest> fileDialogs;  // as shown
+    QStringList inputPrompts;
+};
+
+class Files : public platform::Files {
+public:
+    std::optional<QByteArray> readFile(const QString& path) override;
+    bool writeFile(const QString& path, const QByteArray& bytes) override;
+    bool fileExists(const QString& path) override;
+
+    QHash<QString, QByteArray> contents;
+    QStringList unreadable;  // exist, but reading fails
+    QStringList unwritable;  // writing fails, the old content stays
+    QStringList writes;      // paths, in order
+};
+
+class System : public platform::System {
+public:
+    QString programDirectory() override { return programDir; }
+    QString executableName() override { return exeName; }
+    QDateTime now() override { return clock; }
+    QPoint cursorPosition() override { return cursor; }
+    QSize screenSize() override { return screen; }
+
+    QString programDir = QStringLiteral("/opt/tavelun");
+    QString exeName = QStringLiteral("tavelun");
+    QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
+    QPoint cursor{400, 300};
+    QSize screen{1280, 1024};
+};
+
+class Shell : public platform::Shell {
+public:
+    bool openAddress(const QString& address) override {
+        opened << address;
+        return true;
+    }
+    QStringList opened;
+};
+
+class Appearance : public platform::Appearance {
+public:
+    void setVisualStyle(int style) override {
+        current = style;
+        history << style;
+    }
+    int visualStyle() const override { return current; }
+    int current = -1;
+    QList<int> history;
+};
+
+// All fakes together; installs itself on construction and puts the previous
+// services back when destroyed.
+class Platform {
+public:
+    Platform();
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Dialogs dialogs;
+    Files files;
+    System system;
+    Shell shell;
+    Appearance appearance;
+
+    // Settings file path under the fake program directory.
+    QString settingsPath() const { return system.programDir + QStringLiteral("/deploy.ynk"); }
+
+private:
+    platform::Services previous_;
+};
+
+}  // namespace fake

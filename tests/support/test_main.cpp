@@ -1,0 +1,15 @@
+// Test entry: a QApplication (offscreen unless the run sets a platform) with the
+// program's font substitutions, then every test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/fonts.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
