@@ -17,7 +17,9 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {hei});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QFont ui(hei, 9);
+        // The windows were laid out for a 12-pixel Song face.
+        QFont ui(QStringLiteral("宋体"));
+        ui.setPixelSize(12);
         QApplication::setFont(ui);
     }
 }

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 
 namespace platform {
 namespace {
@@ -12,8 +14,7 @@ QHash<const QMetaObject*, QPointer<FormWindow>>& openWindows() {
 }
 }  // namespace
 
-FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags)
-    : QWidget(owner, flags | Qt::Window) {
+FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -36,6 +37,10 @@ void showWindow(FormWindow* window, Modality modality) {
         return;
     }
     window->setWindowModality(Qt::ApplicationModal);
+    if (!window->parentWidget()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->move(screen->availableGeometry().center() - window->rect().center());
+    }
     QEventLoop loop;
     QObject::connect(window, &FormWindow::closed, &loop, &QEventLoop::quit);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -58,6 +63,8 @@ FormWindow* findOpen(const QMetaObject& type) {
     return it.value().data();
 }
 
-void registerOpen(FormWindow* window) { openWindows().insert(window->metaObject(), window); }
+void registerOpen(FormWindow* window) {
+    openWindows().insert(window->metaObject(), window);
+}
 
 }  // namespace platform

@@ -1,15 +1,21 @@
-#include <gtest/gtest.h>
-
 #include "platform/gbk.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray hex(const char* h) {
+    return QByteArray::fromHex(h);
+}
 
 struct RoundTripCase {
     const char* name;
     QByteArray bytes;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GbkRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -21,26 +27,25 @@ TEST_P(GbkRoundTrip, DecodeThenEncodeGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostileBytes, GbkRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"empty", QByteArray()},
-        RoundTripCase{"ascii", QByteArray("Hello, world\r\n")},
-        RoundTripCase{"chinese", hex("ced2cac7d6d0b9fac8cb")},
-        RoundTripCase{"nul_bytes", QByteArray("a\0b\0\0c", 6)},
-        RoundTripCase{"lone_lead_at_end", hex("41d6d0b9")},
-        RoundTripCase{"invalid_pair_trail_below_40", hex("8120")},
-        RoundTripCase{"invalid_pair_trail_7f", hex("817f41")},
-        RoundTripCase{"byte_80", hex("80")},
-        RoundTripCase{"byte_ff", hex("ff41ff")},
-        RoundTripCase{"user_defined_fe51", hex("fe51")},
-        RoundTripCase{"user_defined_aaa1_f8a1_a140", hex("aaa1f8a1a140")},
-        RoundTripCase{"gbk_only_a98e", hex("a98e")},
-        RoundTripCase{"crlf_and_lf_and_cr", hex("610d0a620a630d64")},
-        RoundTripCase{"lead_then_nul", hex("d600")},
-        RoundTripCase{"every_byte", [] {
-                          QByteArray all;
-                          for (int i = 0; i < 256; ++i) all.append(char(i));
-                          return all;
-                      }()}),
+    ::testing::Values(RoundTripCase{"empty", QByteArray()},
+                      RoundTripCase{"ascii", QByteArray("Hello, world\r\n")},
+                      RoundTripCase{"chinese", hex("ced2cac7d6d0b9fac8cb")},
+                      RoundTripCase{"nul_bytes", QByteArray("a\0b\0\0c", 6)},
+                      RoundTripCase{"lone_lead_at_end", hex("41d6d0b9")},
+                      RoundTripCase{"invalid_pair_trail_below_40", hex("8120")},
+                      RoundTripCase{"invalid_pair_trail_7f", hex("817f41")},
+                      RoundTripCase{"byte_80", hex("80")}, RoundTripCase{"byte_ff", hex("ff41ff")},
+                      RoundTripCase{"user_defined_fe51", hex("fe51")},
+                      RoundTripCase{"user_defined_aaa1_f8a1_a140", hex("aaa1f8a1a140")},
+                      RoundTripCase{"gbk_only_a98e", hex("a98e")},
+                      RoundTripCase{"crlf_and_lf_and_cr", hex("610d0a620a630d64")},
+                      RoundTripCase{"lead_then_nul", hex("d600")},
+                      RoundTripCase{"every_byte",
+                                    [] {
+                                        QByteArray all;
+                                        for (int i = 0; i < 256; ++i) all.append(char(i));
+                                        return all;
+                                    }()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gbk, EveryTwoByteCodeRoundTrips) {

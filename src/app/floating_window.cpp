@@ -1,0 +1,68 @@
+#include "app/floating_window.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "app/main_window.h"
+#include "app/resources_access.h"
+#include "platform/units/transparent_label.h"
+
+FloatingWindow::FloatingWindow(QWidget* owner)
+    : FormWindow(owner, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setFixedSize(48, 48);
+    picture = new platform::TransparentLabel({}, this);
+    picture->setObjectName(QStringLiteral("图片框1"));
+    picture->setGeometry(0, 0, 48, 48);
+    picture->setPixmap(resourcePixmap(QStringLiteral("floating.png")));
+    picture->setScaledContents(true);
+    picture->installEventFilter(this);
+    connect(picture, &platform::TransparentLabel::rightButtonUp, this,
+            &FloatingWindow::onPictureRightButtonUp);
+
+    menu = new QMenu(QStringLiteral("菜单"), this);
+    menu->setObjectName(QStringLiteral("菜单"));
+    const std::pair<const char*, void (FloatingWindow::*)()> items[] = {
+        {"打开主界面", &FloatingWindow::onOpenMainWindowMenuItem},
+        {"关于", &FloatingWindow::onAboutMenuItem},
+        {"退出悬窗", &FloatingWindow::onExitFloatingMenuItem},
+    };
+    for (const auto& [caption, handler] : items) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this, handler);
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.right() - 48 - 40, area.top() + 120);
+    }
+}
+
+void FloatingWindow::onPictureRightButtonUp(int, int) {
+    menu->popup(QCursor::pos());
+}
+
+void FloatingWindow::onOpenMainWindowMenuItem() {
+    if (MainWindow* main = MainWindow::instance()) platform::bringUp(main);
+}
+
+void FloatingWindow::onAboutMenuItem() {}
+
+void FloatingWindow::onExitFloatingMenuItem() {
+    closeWindow();
+}
+
+bool FloatingWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Left drags on the picture move the window.
+    if (watched == picture &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint global = mouse->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            dragOffset_ = global - frameGeometry().topLeft();
+        else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
+            move(global - dragOffset_);
+    }
+    return FormWindow::eventFilter(watched, event);
+}

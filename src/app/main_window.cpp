@@ -1,0 +1,313 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/feedback_window.h"
+#include "app/floating_window.h"
+#include "app/program_info.h"
+#include "app/resources_access.h"
+#include "app/settings_store.h"
+#include "app/splash_window.h"
+#include "platform/platform.h"
+#include "platform/units/picture_button.h"
+#include "platform/units/transparent_label.h"
+
+namespace {
+
+QPointer<MainWindow> g_mainWindow;
+
+constexpr int kTitleStripHeight = 24;
+
+QFont editorFont() {
+    QFont font(QStringLiteral("宋体-PUA"));
+    font.setPixelSize(20);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(0, kTitleStripHeight, 780, 584);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setFont(editorFont());
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    box->setPalette(p);
+    return box;
+}
+
+platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
+                                           const QStringList& pictures, const QString& tip = {}) {
+    auto* button = new platform::PictureButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    QVector<QPixmap> pixmaps;
+    for (const QString& picture : pictures) pixmaps << resourcePixmap(picture);
+    button->setPictures(pixmaps);
+    if (!tip.isEmpty()) button->setToolTipText(tip);
+    button->setCursor(arrowPointer());
+    return button;
+}
+
+platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
+                                      const QString& caption) {
+    auto* label = new platform::TransparentLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setTextColour(Qt::black);
+    return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
+    g_mainWindow = this;
+    setAttribute(Qt::WA_DeleteOnClose, false);  // lives for the whole run
+    setFixedSize(780, 633);
+    move(50, 50);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(38, 176, 242));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setWindowIcon(programIcon());
+    setCursor(penPointer());
+    buildUnits();
+    buildMenus();
+    wireMenus();
+}
+
+MainWindow::~MainWindow() = default;
+
+MainWindow* MainWindow::instance() {
+    return g_mainWindow.data();
+}
+
+void MainWindow::buildUnits() {
+    documentEditor = makeEditBox(this, QStringLiteral("编辑框1"));
+    documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    documentEditor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    infoViewer = makeEditBox(this, QStringLiteral("编辑框3"));
+    infoViewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    infoViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    infoViewer->hide();
+
+    documentPathBox = new QLineEdit(this);
+    documentPathBox->setObjectName(QStringLiteral("编辑框2"));
+    documentPathBox->setGeometry(280, 240, 176, 24);
+    documentPathBox->hide();
+
+    titleLabel = makeLabel(this, QStringLiteral("软件标题"), {26, 0, 110, 24}, {});
+    QFont titleFont(QStringLiteral("宋体"));
+    titleFont.setPixelSize(14);
+    titleLabel->setFont(titleFont);
+    // The title strip moves the window; its caption takes no clicks.
+    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    titleIconButton = makePictureButton(this, QStringLiteral("图形按钮2"), {6, 4, 16, 16}, {});
+    titleIconButton->setPictures({programIcon().pixmap(16, 16)});
+    titleIconButton->setCursor(penPointer());
+
+    struct ToolButton {
+        platform::PictureButton** member;
+        const char* name;
+        int left;
+        const char* tip;
+        const char* picture;
+    } const toolButtons[] = {
+        {&fileToolButton, "超级按钮1", 136, "打开和保存文件", "btn_file"},
+        {&editToolButton, "超级按钮2", 160, "编辑文件", "btn_edit"},
+        {&functionsToolButton, "超级按钮4", 184, "打开电能功能", "btn_functions"},
+        {&toolsToolButton, "超级按钮3", 208, "打开各种实用工具", "btn_tools"},
+        {&settingsToolButton, "超级按钮5", 232, "系统设置", "btn_settings"},
+    };
+    for (const ToolButton& b : toolButtons) {
+        const QString picture = QString::fromLatin1(b.picture);
+        *b.member = makePictureButton(
+            this, QString::fromUtf8(b.name), {b.left, 8, 8, 8},
+            {picture + QStringLiteral("_0.png"), picture + QStringLiteral("_1.png")},
+            QString::fromUtf8(b.tip));
+    }
+    minimiseButton =
+        makePictureButton(this, QStringLiteral("最小化"), {731, 1, 19, 19},
+                          {QStringLiteral("btn_min_0.png"), QStringLiteral("btn_min_1.png"),
+                           QStringLiteral("btn_min_2.png")});
+    minimiseButton->setAccessibleName(QStringLiteral("最小化"));
+    closeButton =
+        makePictureButton(this, QStringLiteral("关闭"), {752, 1, 19, 19},
+                          {QStringLiteral("btn_close_0.png"), QStringLiteral("btn_close_1.png")});
+    closeButton->setAccessibleName(QStringLiteral("关闭"));
+
+    clockLabel = makeLabel(this, QStringLiteral("时间标签"), {0, 608, 304, 16}, {});
+    forumLabel = makeLabel(this, QStringLiteral("透明标签1"), {320, 608, 248, 16},
+                           QStringLiteral("交流论坛：") + forumAddress);
+    communityLabel = makeLabel(this, QStringLiteral("透明标签2"), {648, 608, 80, 16},
+                               QStringLiteral("Pellora技术社区"));
+
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("时钟1"));
+    clockTimer->setInterval(100);
+
+    fileDialog.settings.kind = platform::FileDialogKind::Open;
+    fileDialog.settings.filter = QStringLiteral("文本文件（*.txt）|*.txt|所有文件|*.*");
+}
+
+QString MainWindow::currentDocumentPath() const {
+    return documentPathBox->text();
+}
+
+void MainWindow::setCurrentDocumentPath(const QString& path) {
+    documentPathBox->setText(path);
+}
+
+void MainWindow::setMenuItemCaption(const QString& caption, const QString& text) {
+    if (QAction* action = menuItem(caption)) {
+        QString shown = text;
+        action->setText(shown.replace(u'&', QLatin1String("&&")));
+    }
+}
+
+QString MainWindow::menuItemCaption(const QString& caption) const {
+    const QAction* action = menuItem(caption);
+    return action ? action->text().replace(QLatin1String("&&"), QLatin1String("&")) : QString();
+}
+
+int MainWindow::windowStateCode() const {
+    return isMinimized() ? 2 : 0;
+}
+
+void MainWindow::setWindowStateCode(int state) {
+    if (state == 2) {
+        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+        return;
+    }
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (state == 1) {
+        if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    }
+    if (isVisible()) {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+bool MainWindow::isAlwaysOnTop() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void MainWindow::setAlwaysOnTop(bool on) {
+    if (isAlwaysOnTop() == on) return;
+    const bool wasVisible = isVisible();
+    const Qt::WindowStates state = windowState();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);  // hides the window
+    setWindowState(state);
+    if (wasVisible) show();
+}
+
+void MainWindow::onCreated() {
+    titleLabel->setCaption(kProgramVersionText);
+
+    platform::openWindow<SplashWindow>(nullptr, platform::Modality::Modal);
+
+    trayIcon = new QSystemTrayIcon(programIcon(), this);
+    trayIcon->setToolTip(kProgramVersionText);
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger) onTrayEvent(1);
+                if (reason == QSystemTrayIcon::Context) onTrayEvent(3);
+            });
+    if (QSystemTrayIcon::isSystemTrayAvailable()) trayIcon->show();
+
+    platform::appearance().setVisualStyle(1);
+    setWindowTitle(kProgramTitle);
+
+    setCurrentDocumentPath(readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")));
+
+    if (!platform::findOpen<FloatingWindow>())
+        platform::openWindow<FloatingWindow>(nullptr, platform::Modality::Modeless);
+    else
+        platform::findOpen<FloatingWindow>()->show();
+
+    if (readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")).isEmpty())
+        submenu(QStringLiteral("历史记录"))->menuAction()->setVisible(false);
+    setMenuItemCaption(QStringLiteral("历史1"),
+                       readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")));
+
+    if (readSetting(QStringLiteral("建议窗口"), QStringLiteral("确定")).isEmpty())
+        platform::openWindow<FeedbackWindow>(nullptr, platform::Modality::Modal);
+
+    const QString systemSection = QStringLiteral("系统设置");
+    const QString styleKey = QStringLiteral("XP风格");
+    if (readSetting(systemSection, styleKey) == QLatin1String("1"))
+        platform::appearance().setVisualStyle(1);
+    else if (readSetting(systemSection, styleKey) == QLatin1String("2"))
+        platform::appearance().setVisualStyle(2);
+    else if (readSetting(systemSection, styleKey) == QLatin1String("3"))
+        platform::appearance().setVisualStyle(3);
+    if (readSetting(systemSection, QStringLiteral("启动时最小化")) == settings::kOn)
+        setWindowStateCode(2);
+    if (readSetting(systemSection, QStringLiteral("总在最前")) == settings::kOn)
+        setAlwaysOnTop(true);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && event->position().y() < kTitleStripHeight) {
+        // The window manager moves it where it can; otherwise follow the mouse.
+        if (windowHandle() && windowHandle()->startSystemMove()) return;
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        return;
+    }
+    FormWindow::mousePressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    FormWindow::mouseMoveEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    FormWindow::mouseReleaseEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A close by the system closes without asking.
+    FormWindow::closeEvent(event);
+}
+
+void MainWindow::wireMenus() {
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::onClockTimerTick);
+    clockTimer->start();
+    connect(fileToolButton, &QAbstractButton::clicked, this, &MainWindow::onFileToolButtonClicked);
+    connect(editToolButton, &QAbstractButton::clicked, this, &MainWindow::onEditToolButtonClicked);
+    connect(functionsToolButton, &QAbstractButton::clicked, this,
+            &MainWindow::onFunctionsToolButtonClicked);
+    connect(toolsToolButton, &QAbstractButton::clicked, this,
+            &MainWindow::onToolsToolButtonClicked);
+    connect(settingsToolButton, &QAbstractButton::clicked, this,
+            &MainWindow::onSettingsToolButtonClicked);
+    connect(minimiseButton, &QAbstractButton::clicked, this, &MainWindow::onMinimiseButtonClicked);
+    connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
+            &MainWindow::onForumLabelMouseDown);
+    bind(QStringLiteral("显示窗口"), &MainWindow::onShowWindowMenuItem);
+    bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
+    bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
+}

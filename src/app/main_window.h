@@ -1,0 +1,158 @@
+#pragma once
+// The main window: a borderless 780 x 633 window with its own title strip, the
+// document editor and a status strip; its six menus appear only as pop-ups.
+// This header is the index of the window's events; each handler is defined in
+// the folder of the part of the program that owns it.
+
+#include <QHash>
+#include <QPointer>
+
+#include "platform/file_dialog.h"
+#include "platform/form_window.h"
+#include "platform/menu_painter.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class QSystemTrayIcon;
+
+namespace platform {
+class PictureButton;
+class TransparentLabel;
+}  // namespace platform
+
+class MainWindow : public platform::FormWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* owner = nullptr);
+    ~MainWindow() override;
+
+    // The one main window of the run (null before it is built and after it is gone).
+    static MainWindow* instance();
+
+    void onCreated() override;
+
+    // Units.
+    QPlainTextEdit* documentEditor = nullptr;  // 编辑框1: the document
+    QPlainTextEdit* infoViewer = nullptr;      // 编辑框3
+    QLineEdit* documentPathBox = nullptr;      // 编辑框2: holds currentDocumentPath
+    platform::TransparentLabel* titleLabel = nullptr;
+    platform::PictureButton* titleIconButton = nullptr;
+    platform::PictureButton* fileToolButton = nullptr;
+    platform::PictureButton* editToolButton = nullptr;
+    platform::PictureButton* functionsToolButton = nullptr;
+    platform::PictureButton* toolsToolButton = nullptr;
+    platform::PictureButton* settingsToolButton = nullptr;
+    platform::PictureButton* minimiseButton = nullptr;
+    platform::PictureButton* closeButton = nullptr;
+    platform::TransparentLabel* clockLabel = nullptr;
+    platform::TransparentLabel* forumLabel = nullptr;
+    platform::TransparentLabel* communityLabel = nullptr;
+    QTimer* clockTimer = nullptr;
+    platform::FileDialog fileDialog;  // 通用对话框1
+    QSystemTrayIcon* trayIcon = nullptr;
+    platform::MenuPainter menuPainter;  // 超级菜单1
+
+    // The six hidden top-level menus.
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* functionsMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* settingsMenu = nullptr;
+    QMenu* trayMenu = nullptr;
+
+    // A menu item or submenu by its caption in the window's definition.
+    QAction* menuItem(const QString& caption) const;
+    QMenu* submenu(const QString& caption) const;
+
+    // Caption of a menu item as shown (an "&" in it is shown, not an access key).
+    void setMenuItemCaption(const QString& caption, const QString& text);
+    QString menuItemCaption(const QString& caption) const;
+
+    QString currentDocumentPath() const;
+    void setCurrentDocumentPath(const QString& path);
+
+    // Window state: 0 normal, 1 centred, 2 minimised.
+    int windowStateCode() const;
+    void setWindowStateCode(int state);
+    bool isAlwaysOnTop() const;
+    void setAlwaysOnTop(bool on);
+
+    // --- app: start-up (main_window.cpp) and title strip (title_strip.cpp)
+    void onFileToolButtonClicked();
+    void onEditToolButtonClicked();
+    void onFunctionsToolButtonClicked();
+    void onToolsToolButtonClicked();
+    void onSettingsToolButtonClicked();
+    void onMinimiseButtonClicked();
+    void onClockTimerTick();
+    void onForumLabelMouseDown(int x, int y);
+    void onTrayEvent(int code);
+    void onShowWindowMenuItem();
+    void onShowFloatingWindowMenuItem();
+    void onHideFloatingWindowMenuItem();
+
+    // --- app: document commands and closing
+    void onNewMenuItem();
+    void onOpenMenuItem();
+    void onSaveMenuItem();
+    void onSaveAsMenuItem();
+    void onHistoryMenuItem();
+    void onClearHistoryMenuItem();
+    void onPrintMenuItem();
+    void onEditorContentChanged();
+    void onCloseButtonClicked();
+    void onExitMenuItem();
+    void onTrayExitMenuItem();
+
+    // --- editing
+    void onEditorRightButtonDown(int x, int y);
+    void onSelectAllMenuItem();
+    void onCutMenuItem();
+    void onCopyMenuItem();
+    void onPasteMenuItem();
+    void onFontMenuItem();
+    void onClearMenuItem();
+    void onFindMenuItem();
+    void onLowerToUpperMenuItem();
+    void onUpperToLowerMenuItem();
+    void onSimplifiedToTraditionalMenuItem();
+    void onTraditionalToSimplifiedMenuItem();
+    void onSimplifiedToMartianMenuItem();
+    void onMartianToSimplifiedMenuItem();
+    void onEmoticonsMenuItem();
+
+    // --- options
+    void onHelpMenuItem();
+    void onUpdateLogMenuItem();
+    void onCloseLogMenuItem();
+    void onUpdateNoticeMenuItem();
+    void onCloseUpdateNoticeMenuItem();
+    void onTrayAboutMenuItem();
+    void onAboutMenuItem();
+
+signals:
+    // Every menu item chosen, by its definition caption (for wiring parts that
+    // come later and for tests).
+    void menuItemChosen(const QString& caption);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildUnits();
+    void buildMenus();
+    void wireMenus();
+    // Connects a menu item to a handler.
+    void bind(const QString& caption, void (MainWindow::*handler)());
+
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> submenus_;
+    QPoint dragOffset_;
+    bool dragging_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// Version text shown in the title strip, the tray tip and message boxes.
+inline const QString kProgramVersionText = QStringLiteral("TavelunV2.4");
+inline const QString kProgramTitle = QStringLiteral("Tavelun");
+
+// Community forum page, opened from the status strip and the tool windows.
+inline const QString forumAddress = QStringLiteral("http://bbs.pellora.example.com/forum.php");
+// Feedback mail address.
+inline const QString feedbackMailAddress = QStringLiteral("feedback@pellora.example.com");
+inline const QString feedbackMailSubject = QStringLiteral("?Subject=Tavelun 建议（反馈）");
+// The value stored once the feedback window has been answered.
+inline const QString kFeedbackAnsweredMarker = QStringLiteral("Brackwell");

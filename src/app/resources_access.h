@@ -1,0 +1,15 @@
+#pragma once
+// Built-in pictures and files, by their resource name.
+#include <QByteArray>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+QPixmap resourcePixmap(const QString& name);
+QByteArray resourceBytes(const QString& name);
+// The program's icon (all its sizes).
+QIcon programIcon();
+// The pen pointer of the main window and the arrow pointer of its buttons.
+QCursor penPointer();
+QCursor arrowPointer();

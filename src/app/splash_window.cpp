@@ -1,0 +1,57 @@
+#include "app/splash_window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/resources_access.h"
+#include "platform/units/transparent_label.h"
+
+SplashWindow::SplashWindow(QWidget* owner)
+    : FormWindow(owner, Qt::FramelessWindowHint | Qt::SplashScreen) {
+    setFixedSize(513, 388);
+    picture_ = resourcePixmap(QStringLiteral("welcome.jpg"));
+    welcomeLabel = new platform::TransparentLabel(QStringLiteral("欢迎使用Tavelun"), this);
+    welcomeLabel->setObjectName(QStringLiteral("透明标签1"));
+    welcomeLabel->setGeometry(88, 320, 168, 32);
+    welcomeLabel->setTextColour(QColor(0, 136, 255));
+    closeTimer = new QTimer(this);
+    closeTimer->setObjectName(QStringLiteral("时钟1"));
+    animationTimer = new QTimer(this);
+    animationTimer->setObjectName(QStringLiteral("时钟2"));
+    connect(closeTimer, &QTimer::timeout, this, &SplashWindow::onCloseTimerTick);
+    connect(animationTimer, &QTimer::timeout, this, &SplashWindow::onAnimationTimerTick);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void SplashWindow::onCreated() {
+    closeTimer->start(1500);
+    animationTimer->start(300);
+    globals().splashReady = 1;
+}
+
+void SplashWindow::onAnimationTimerTick() {
+    auto& step = globals().splashAnimationStep;
+    step = step == 3 ? 0 : step + 1;
+    welcomeLabel->setCaption(QStringLiteral("初始化中") + QString(step, QChar(0x2026)));
+}
+
+void SplashWindow::onCloseTimerTick() {
+    if (globals().splashReady != 1) return;
+    closeTimer->stop();
+    animationTimer->stop();
+    closeWindow();
+    if (MainWindow* main = MainWindow::instance()) main->setVisible(true);
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (picture_.isNull())
+        painter.fillRect(rect(), QColor(38, 176, 242));
+    else
+        painter.drawPixmap(0, 0, picture_);
+}

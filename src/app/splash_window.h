@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/form_window.h"
+
+class QTimer;
+namespace platform {
+class TransparentLabel;
+}
+
+// The welcome window: shown modal while the main window is created, animates
+// "初始化中…" and closes itself after 1500 ms, making the main window visible.
+class SplashWindow : public platform::FormWindow {
+    Q_OBJECT
+public:
+    explicit SplashWindow(QWidget* owner = nullptr);
+
+    void onCreated() override;
+    void onAnimationTimerTick();
+    void onCloseTimerTick();
+
+    platform::TransparentLabel* welcomeLabel = nullptr;  // 透明标签1
+    QTimer* closeTimer = nullptr;                        // 时钟1
+    QTimer* animationTimer = nullptr;                    // 时钟2
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};

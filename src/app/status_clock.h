@@ -1,0 +1,7 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// "现在时间是：2009年9月13日星期日14:5": numbers without leading zeros, the
+// weekday as 日 or a Chinese numeral.
+QString clockText(const QDateTime& now);

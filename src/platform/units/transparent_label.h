@@ -1,0 +1,31 @@
+#pragma once
+#include <QLabel>
+
+namespace platform {
+
+// A label without background of its own, reporting mouse buttons and moves in
+// its own coordinates. Its caption is its accessible name.
+class TransparentLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TransparentLabel(const QString& caption = {}, QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setTextColour(const QColor& colour);
+    QColor textColour() const;
+
+signals:
+    void leftButtonDown(int x, int y);
+    void leftButtonUp(int x, int y);
+    void rightButtonDown(int x, int y);
+    void rightButtonUp(int x, int y);
+    void mouseMoved(int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the built-in resources of the (static) library.
+void initResources();

@@ -1,0 +1,61 @@
+#include "support/app_fixture.h"
+
+#include <QApplication>
+
+#include "app/feedback_window.h"
+#include "app/floating_window.h"
+#include "app/globals.h"
+#include "app/program.h"
+#include "app/splash_window.h"
+#include "platform/gbk.h"
+#include "support/modal_driver.h"
+
+namespace testing_support {
+
+void setSettingsFile(fake::Platform& fake, const QByteArray& gbkBytes) {
+    fake.files.contents.insert(fake.settingsPath(), gbkBytes);
+}
+
+void setSettings(fake::Platform& fake, const QStringList& lines) {
+    QString text;
+    QString section;
+    for (const QString& line : lines) {
+        const qsizetype slash = line.indexOf(u'/');
+        const QString s = line.left(slash);
+        if (s != section) {
+            text += u'[' + s + QStringLiteral("]\r\n");
+            section = s;
+        }
+        text += line.mid(slash + 1) + QStringLiteral("\r\n");
+    }
+    setSettingsFile(fake, gbk::encode(text));
+}
+
+MainWindow* startMainWindow() {
+    whenOpen<SplashWindow>([](SplashWindow* splash) { splash->onCloseTimerTick(); });
+    whenOpen<FeedbackWindow>([](FeedbackWindow* feedback) { feedback->onCloseButtonClicked(); },
+                             200);
+    return openMainWindow();
+}
+
+void AppTest::SetUp() {
+    initGlobals();
+}
+
+MainWindow* AppTest::start() {
+    window = startMainWindow();
+    return window;
+}
+
+void AppTest::TearDown() {
+    // Close every window the test left open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<platform::FormWindow*>(w) && w != window) w->close();
+    delete window;
+    window = nullptr;
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    releaseGlobals();
+}
+
+}  // namespace testing_support
