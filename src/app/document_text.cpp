@@ -1,0 +1,98 @@
+#include "app/document_text.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "platform/gbk.h"
+
+namespace document {
+namespace {
+
+// Block user state: -1 (never set) and CrLf both mean CR LF.
+LineEnd endOf(const QTextBlock& block) {
+    const int state = block.userState();
+    return state == Lf ? Lf : state == Cr ? Cr : CrLf;
+}
+
+void applyEnds(QTextDocument* doc, const QList<LineEnd>& ends) {
+    QTextBlock block = doc->firstBlock();
+    for (qsizetype i = 0; i < ends.size() && block.isValid(); ++i, block = block.next())
+        if (ends[i] != CrLf || block.userState() != -1) block.setUserState(ends[i]);
+}
+
+}  // namespace
+
+SplitText split(const QByteArray& gbkBytes) {
+    SplitText out;
+    QString decoded = gbk::decode(gbkBytes);
+    const qsizetype n = decoded.size();
+    QChar* d = decoded.data();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = d[i];
+        if (c == u'\r') {
+            if (i + 1 < n && d[i + 1] == u'\n') {
+                ++i;
+                out.ends.append(CrLf);
+            } else {
+                out.ends.append(Cr);
+            }
+            d[w++] = u'\n';
+        } else if (c == u'\n') {
+            out.ends.append(Lf);
+            d[w++] = u'\n';
+        } else {
+            d[w++] = c;
+        }
+    }
+    decoded.truncate(w);
+    out.text = std::move(decoded);
+    return out;
+}
+
+void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes) {
+    const SplitText parts = split(gbkBytes);
+    editor->setPlainText(parts.text);
+    applyEnds(editor->document(), parts.ends);
+    editor->document()->setModified(false);
+}
+
+QByteArray bytes(const QPlainTextEdit* editor) {
+    QByteArray out;
+    const QTextDocument* doc = editor->document();
+    out.reserve(doc->characterCount() * 2);
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+        out += gbk::encode(block.text());
+        if (!block.next().isValid()) break;
+        switch (endOf(block)) {
+            case Lf:
+                out += '\n';
+                break;
+            case Cr:
+                out += '\r';
+                break;
+            case CrLf:
+                out += "\r\n";
+                break;
+        }
+    }
+    return out;
+}
+
+void replaceText(QPlainTextEdit* editor, const QString& text) {
+    QList<LineEnd> ends;
+    QTextDocument* doc = editor->document();
+    for (QTextBlock block = doc->firstBlock(); block.isValid() && block.next().isValid();
+         block = block.next())
+        ends.append(endOf(block));
+    editor->setPlainText(text);
+    applyEnds(doc, ends);
+    doc->setModified(false);
+}
+
+QString text(const QPlainTextEdit* editor) {
+    return editor->toPlainText();
+}
+
+}  // namespace document

@@ -1,0 +1,37 @@
+#pragma once
+// The document as GBK bytes. The editor holds lines; each line's own ending
+// (CR LF, LF or CR) is kept with its block, so a document saved unchanged gives
+// back the very bytes it was read from. Lines the user adds end in CR LF.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace document {
+
+enum LineEnd { CrLf = 0, Lf = 1, Cr = 2 };
+
+// Makes the bytes the editor's whole text (clears the modified flag).
+void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes);
+
+// The whole text as GBK bytes, every line with its own ending.
+QByteArray bytes(const QPlainTextEdit* editor);
+
+// Replaces the whole text from the program (a conversion): lines are separated
+// by '\n' in text; line k keeps the ending line k had. Clears the modified flag.
+void replaceText(QPlainTextEdit* editor, const QString& text);
+
+// The whole text with '\n' between lines.
+QString text(const QPlainTextEdit* editor);
+
+// Splits GBK bytes into Unicode lines joined by '\n' and the ending of each line
+// but the last (which has none).
+struct SplitText {
+    QString text;
+    QList<LineEnd> ends;
+};
+SplitText split(const QByteArray& gbkBytes);
+
+}  // namespace document
