@@ -7,7 +7,22 @@ PyEphem and prints every disagreement:
   formulas (about 0.01 degree, so only days with a term within about 20 minutes
   of midnight may legitimately differ; those are printed with the margin).
 
-Run: /usr/bin/python3 tools/check_lunar_table.py"""
+Run: /usr/bin/python3 tools/check_lunar_table.py
+
+What it reports for the committed table, and why the table stands:
+- ICU differs in 11 months. Eight are new moons within 15 minutes of midnight
+  (1906-04-23, 1954-02-03, 1955-02-22, 1999-01-17, 2012-08-17, 2018-11-08,
+  2027-02-06, 2030-02-03) where ICU's coarser lunar theory lands on the other
+  day; 1906 is also local mean time against ICU's UTC+8 for every year. The
+  published new years of 1954, 2027 and 2030 (3 Feb, 6 Feb, 3 Feb) agree with
+  the table. Three are leap months decided by a principal term minutes after
+  midnight (谷雨 1917-04-21 00:03, 大暑 1922-07-24 00:05, 处暑 1987-08-24 00:09):
+  the table's leap months 2 (1917), 5 (1922) and 6 (1987) are those of the
+  official almanacs; ICU shifts the leap month.
+- Meeus' formulas move 9 term days, each a term within 6 minutes of midnight,
+  inside that method's own error.
+- Closest calls of the ephemeris itself: 冬至 1951-12-22 23:59:57 and 大寒
+  1979-01-20 23:59:50 (seconds from midnight; the table keeps PyEphem's day)."""
 import datetime
 import math
 import pathlib
