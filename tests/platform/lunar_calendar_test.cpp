@@ -46,7 +46,9 @@ TEST(LunarCalendar, ConvertsDatesThatMatter) {
         {QDate(2018, 11, 8), {2018, 10, 1, false}, "new moon 00:02 Beijing time"},
         {QDate(2027, 2, 6), {2027, 1, 1, false}, "new moon 23:56 Beijing time"},
         {QDate(2030, 2, 3), {2030, 1, 1, false}, "new moon 00:07 Beijing time"},
-        {QDate(1906, 4, 23), {1906, 4, 1, false}, "new moon 23:52 local mean time"},
+        {QDate(1906, 4, 23),
+         {1906, 4, 1, false},
+         "new moon 23:52 local mean time (the 1906 almanac: 24 April)"},
         {QDate(1917, 3, 23), {1917, 2, 1, true}, "grain rain 00:03: leap month 2"},
         {QDate(1987, 7, 26), {1987, 6, 1, true}, "end-of-heat 00:10: leap month 6"},
     };
