@@ -1,0 +1,37 @@
+// toLunarDate and festivalNameForDate over every day of 1902-2047.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+
+#include "calendar/festival_table.h"
+#include "platform/lunar_calendar.h"
+
+namespace {
+
+const QDate kFirst(lunar::kFirstYear, 1, 1);
+const QDate kLast(lunar::kLastYear, 12, 31);
+
+void BM_ToLunarDateEveryDay(benchmark::State& state) {
+    const qint64 first = kFirst.toJulianDay();
+    const qint64 last = kLast.toJulianDay();
+    for (auto _ : state) {
+        for (qint64 jd = first; jd <= last; ++jd)
+            benchmark::DoNotOptimize(lunar::toLunarDate(QDate::fromJulianDay(jd)));
+    }
+    state.SetItemsProcessed(state.iterations() * (last - first + 1));
+}
+BENCHMARK(BM_ToLunarDateEveryDay)->Unit(benchmark::kMillisecond);
+
+void BM_FestivalNameEveryDay(benchmark::State& state) {
+    for (auto _ : state) {
+        for (QDate d = kFirst; d <= kLast; d = d.addDays(1))
+            benchmark::DoNotOptimize(
+                festivalNameForDate(platform::dateCodeOf(d.year(), d.month(), d.day())));
+    }
+    state.SetItemsProcessed(state.iterations() * kFirst.daysTo(kLast) + state.iterations());
+}
+BENCHMARK(BM_FestivalNameEveryDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
