@@ -2,11 +2,7 @@
 
 #include <QtGlobal>
 
-static void initResourcesOnce() {
-    Q_INIT_RESOURCE(resources);
-}
-
+// Q_INIT_RESOURCE must be used outside any namespace.
 void initResources() {
-    static const bool done = (initResourcesOnce(), true);
-    Q_UNUSED(done);
+    Q_INIT_RESOURCE(resources);
 }

@@ -1,3 +1,6 @@
+// The program's pictures, icons and pointers, compiled in from resources.qrc.
 #pragma once
-// Registers the built-in resources of the (static) library.
+
+// Registers the compiled-in resources; the library is static, so call this before
+// loading anything from ":/".
 void initResources();
