@@ -5,11 +5,13 @@
 #include <QApplication>
 
 #include "platform/fonts.h"
+#include "resources/resources.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    initResources();
     return RUN_ALL_TESTS();
 }
