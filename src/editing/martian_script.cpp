@@ -1,5 +1,7 @@
 #include "editing/martian_script.h"
 
+#include <QtEndian>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -41,7 +43,27 @@ const PairMap& pairMap(bool toMartian) {
     return toMartian ? toMartianMap : toSimplifiedMap;
 }
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+// Bit j set when byte j of the 64 bytes at p is 0x80..0xFF.
+std::uint64_t highByteMask(const unsigned char* p) {
+    std::uint64_t mask = 0;
+    for (int w = 0; w < 8; ++w) {
+        const auto word = qFromLittleEndian<quint64>(p + 8 * w);
+        mask |= ((word & 0x8080808080808080ull) * 0x02040810204081ull >> 56) << (8 * w);
+    }
+    return mask;
+}
+
+// Lead bytes among 64 bytes that begin at a character start. Every run of high bytes
+// begins at a character start too (it follows a one-byte character or a pair's second
+// byte), so its first, third, ... bytes lead a pair.
+std::uint64_t leadByteMask(std::uint64_t high) {
+    constexpr std::uint64_t kEven = 0x5555555555555555ull;
+    const std::uint64_t runStarts = high & ~(high << 1);
+    // Adding a run's lowest bit carries through the run and clears it.
+    const std::uint64_t inOddRuns = (high + (runStarts & kEven)) & high;
+    const std::uint64_t inEvenRuns = high & ~inOddRuns;
+    return (inEvenRuns & kEven) | (inOddRuns & ~kEven);
+}
 
 bool hasGbkForm(char16_t c) {
     if (c < 0x80 || gbk::isRawByteChar(c)) return true;
@@ -64,32 +86,40 @@ QByteArray convertMartianScript(QByteArrayView gbkText, bool toMartian) {
     QByteArray out(n, Qt::Uninitialized);
     const auto* s = reinterpret_cast<const unsigned char*>(gbkText.data());
     auto* d = reinterpret_cast<unsigned char*>(out.data());
+    const auto convertPair = [&](qsizetype at) {
+        std::memcpy(d + at, &map[(s[at] << 8) | s[at + 1]], 2);
+    };
+    // Blocks of 64 bytes: copied whole, then each pair rewritten. A pair may end one
+    // byte past the block; the next block then starts after it.
     qsizetype i = 0;
+    while (i + 64 < n) {
+        std::memcpy(d + i, s + i, 64);
+        std::uint64_t leads = leadByteMask(highByteMask(s + i));
+        const qsizetype next = i + 64 + qsizetype(leads >> 63);
+        for (; leads != 0; leads &= leads - 1) convertPair(i + qCountTrailingZeroBits(leads));
+        i = next;
+    }
     while (i + 1 < n) {
         if (s[i] < 0x80) {
-            // One-byte characters are copied, eight at a time while there is no lead byte.
-            std::uint64_t word;
-            while (i + 8 <= n && (std::memcpy(&word, s + i, 8), (word & kHighBits) == 0)) {
-                std::memcpy(d + i, &word, 8);
-                i += 8;
-            }
-            while (i < n && s[i] < 0x80) {
-                d[i] = s[i];
-                ++i;
-            }
-            continue;
+            d[i] = s[i];
+            ++i;
+        } else {
+            convertPair(i);
+            i += 2;
         }
-        std::memcpy(d + i, &map[(s[i] << 8) | s[i + 1]], 2);
-        i += 2;
     }
     if (i < n) d[i] = s[i];  // a lone last byte stays
     return out;
 }
 
 QString convertMartianText(const QString& text, bool toMartian) {
-    // Encoding would turn a character without a GBK form into '?', so convert the runs
-    // between such characters and keep them. The result is the same as converting
-    // the whole text: a lead byte before '?' would not have formed a table character.
+    const QByteArray bytes = gbk::encode(text);
+    if (bytes.count('?') == text.count(u'?'))  // every character has a GBK form
+        return gbk::decode(convertMartianScript(bytes, toMartian));
+
+    // Encoding turned characters without a GBK form into '?'. Convert the runs between
+    // them and keep them: the result is otherwise the same, as a lead byte before '?'
+    // would not have formed a table character.
     QString out;
     out.reserve(text.size());
     const auto convertRun = [&](qsizetype from, qsizetype to) {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <random>
 
 #include "platform/gbk.h"
 
@@ -156,6 +157,17 @@ TEST_P(MartianConversion, GivesTheExpectedBytes) {
     EXPECT_EQ(out.size(), c.text.size());
 }
 
+// Long texts are converted in blocks: the same case at every offset within a block.
+TEST_P(MartianConversion, GivesTheSameBytesAfterAnyPrefix) {
+    const ConversionCase& c = GetParam();
+    for (int pad = 1; pad <= 130; ++pad) {
+        const QByteArray prefix(pad, 'x');
+        ASSERT_EQ(convertMartianScript(prefix + c.text, c.toMartian).toHex(' '),
+                  (prefix + c.expected).toHex(' '))
+            << "after " << pad << " bytes";
+    }
+}
+
 ConversionCase to(const char* name, const QByteArray& text, const QByteArray& expected) {
     return {name, text, true, expected};
 }
@@ -223,6 +235,57 @@ TEST(MartianConversion, FirstWholeEntryDecidesForEveryCharacter) {
     }
 }
 
+// The conversion step by step as defined, for comparison on long texts.
+QByteArray referenceConversion(QByteArrayView text, bool toMartian) {
+    const QByteArrayView target = toMartian ? martianCharTable() : simplifiedCharTable();
+    static const QHash<quint16, int> firstSimplified = firstOccurrences(simplifiedCharTable());
+    static const QHash<quint16, int> firstMartian = firstOccurrences(martianCharTable());
+    const QHash<quint16, int>& first = toMartian ? firstSimplified : firstMartian;
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size();) {
+        if (uchar(text[i]) < 0x80 || i + 1 == text.size()) {
+            out += text[i++];
+            continue;
+        }
+        const QByteArrayView pair = text.sliced(i, 2);
+        const auto found = first.constFind(code(pair));
+        out += found == first.constEnd() ? pair : target.sliced(2 * *found, 2);
+        i += 2;
+    }
+    return out;
+}
+
+// Texts of table characters, ASCII runs and stray high bytes in random order, so that
+// pairs and lone bytes fall on every block boundary.
+TEST(MartianConversion, LongTextsMatchTheStepByStepConversion) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray text;
+        const int length = int(random() % 400);
+        while (text.size() < length) {
+            switch (random() % 4) {
+                case 0:
+                    text += entry(simplifiedCharTable(), random() % kMartianTableEntries);
+                    break;
+                case 1:
+                    text += entry(martianCharTable(), random() % kMartianTableEntries);
+                    break;
+                case 2:
+                    text += QByteArray(int(random() % 12), char('a' + random() % 26));
+                    break;
+                default:
+                    text += char(0x80 + random() % 0x80);
+                    break;
+            }
+        }
+        for (const bool toMartian : {true, false}) {
+            ASSERT_EQ(convertMartianScript(text, toMartian).toHex(' '),
+                      referenceConversion(text, toMartian).toHex(' '))
+                << "round " << round << (toMartian ? " to Martian" : " back");
+        }
+    }
+}
+
 // The whole-entry cases above only mean something while the bytes do straddle entries.
 TEST(MartianConversion, WholeEntryExamplesStraddleNeighbouringEntries) {
     for (const char* c : {"卑", "潮"}) {
@@ -242,6 +305,7 @@ TEST(MartianText, ConvertsEditorText) {
 TEST(MartianText, KeepsCharactersWithoutAGbkForm) {
     EXPECT_EQ(convertMartianText(QStringLiteral("中😀国€好"), true), QStringLiteral("ф😀啯€ぬ"));
     EXPECT_EQ(convertMartianText(QStringLiteral("ф😀啯"), false), QStringLiteral("中😀国"));
+    EXPECT_EQ(convertMartianText(QStringLiteral("中?😀?"), true), QStringLiteral("ф?😀?"));
 }
 
 TEST(MartianText, KeepsBytesThatAreNotGbk) {
