@@ -308,6 +308,8 @@ void MainWindow::wireMenus() {
     connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
             &MainWindow::onForumLabelMouseDown);
     bind(QStringLiteral("显示窗口"), &MainWindow::onShowWindowMenuItem);
+    bind(QStringLiteral("简体转火星"), &MainWindow::onSimplifiedToMartianMenuItem);
+    bind(QStringLiteral("火星转简体"), &MainWindow::onMartianToSimplifiedMenuItem);
     bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
     bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
 }

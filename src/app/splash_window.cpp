@@ -10,14 +10,17 @@
 #include "app/resources_access.h"
 #include "platform/units/transparent_label.h"
 
-SplashWindow::SplashWindow(QWidget* owner)
-    : FormWindow(owner, Qt::FramelessWindowHint | Qt::SplashScreen) {
+SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
     setFixedSize(513, 388);
     picture_ = resourcePixmap(QStringLiteral("welcome.jpg"));
     welcomeLabel = new platform::TransparentLabel(QStringLiteral("欢迎使用Tavelun"), this);
     welcomeLabel->setObjectName(QStringLiteral("透明标签1"));
     welcomeLabel->setGeometry(88, 320, 168, 32);
     welcomeLabel->setTextColour(QColor(0, 136, 255));
+    QFont font = welcomeLabel->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    welcomeLabel->setFont(font);
     closeTimer = new QTimer(this);
     closeTimer->setObjectName(QStringLiteral("时钟1"));
     animationTimer = new QTimer(this);
