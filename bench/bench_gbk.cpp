@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cerrno>
 #include <cstdint>
 
 #include "platform/gbk.h"
@@ -15,9 +14,9 @@ namespace {
 
 constexpr qsizetype kDocumentBytes = 40 * 1024 * 1024;
 
-// Deterministic text: 70% common hanzi (GB2312 level 1), 30% ASCII with a CR LF
-// every 60 characters or so.
-QByteArray makeDocument() {
+// Deterministic text: the given share of common hanzi (GB2312 level 1), the rest
+// ASCII with a CR LF every 60 characters or so.
+QByteArray makeDocument(int hanziPercent) {
     QByteArray out;
     out.reserve(kDocumentBytes + 2);
     std::uint32_t state = 2009;
@@ -32,7 +31,7 @@ QByteArray makeDocument() {
         const std::uint32_t r = next();
         if (r % 60 == 0) {
             out.append("\r\n");
-        } else if (r % 100 < 70) {
+        } else if (int(r % 100) < hanziPercent) {
             out.append(char(0xB0 + (r >> 8) % 39));  // leads B0..D6
             out.append(char(0xA1 + (r >> 16) % 94));
         } else {
@@ -42,14 +41,17 @@ QByteArray makeDocument() {
     return out;
 }
 
-const QByteArray& document() {
-    static const QByteArray bytes = makeDocument();
-    return bytes;
+// Mixed Chinese text (70% hanzi), or mostly ASCII (5%) such as source code.
+const QByteArray& document(int hanziPercent) {
+    static const QByteArray mixed = makeDocument(70);
+    static const QByteArray ascii = makeDocument(5);
+    return hanziPercent == 70 ? mixed : ascii;
 }
 
-const QString& documentText() {
-    static const QString text = gbk::decode(document());
-    return text;
+const QString& documentText(int hanziPercent) {
+    static const QString mixed = gbk::decode(document(70));
+    static const QString ascii = gbk::decode(document(5));
+    return hanziPercent == 70 ? mixed : ascii;
 }
 
 class Iconv {
@@ -93,12 +95,13 @@ QByteArray iconvEncode(Iconv& cd, const QString& text) {
     return out;
 }
 
+// Throughput in GBK bytes, for decoding and encoding alike.
 void report(benchmark::State& state) {
-    state.SetBytesProcessed(int64_t(state.iterations()) * document().size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * document(state.range(0)).size());
 }
 
 void BM_GbkDecode(benchmark::State& state) {
-    const QByteArray& bytes = document();
+    const QByteArray& bytes = document(state.range(0));
     for (auto _ : state) {
         QString text = gbk::decode(bytes);
         benchmark::DoNotOptimize(text.data());
@@ -107,20 +110,21 @@ void BM_GbkDecode(benchmark::State& state) {
 }
 
 void BM_IconvDecode(benchmark::State& state) {
+    const QByteArray& bytes = document(state.range(0));
     Iconv cd("UTF-16LE", "GBK");
-    if (!cd.ok() || iconvDecode(cd, document()) != documentText()) {
+    if (!cd.ok() || iconvDecode(cd, bytes) != documentText(state.range(0))) {
         state.SkipWithError("iconv GBK -> UTF-16LE disagrees");
         return;
     }
     for (auto _ : state) {
-        QString text = iconvDecode(cd, document());
+        QString text = iconvDecode(cd, bytes);
         benchmark::DoNotOptimize(text.data());
     }
     report(state);
 }
 
 void BM_GbkEncode(benchmark::State& state) {
-    const QString& text = documentText();
+    const QString& text = documentText(state.range(0));
     for (auto _ : state) {
         QByteArray bytes = gbk::encode(text);
         benchmark::DoNotOptimize(bytes.data());
@@ -129,13 +133,14 @@ void BM_GbkEncode(benchmark::State& state) {
 }
 
 void BM_IconvEncode(benchmark::State& state) {
+    const QString& text = documentText(state.range(0));
     Iconv cd("GBK", "UTF-16LE");
-    if (!cd.ok() || iconvEncode(cd, documentText()) != document()) {
+    if (!cd.ok() || iconvEncode(cd, text) != document(state.range(0))) {
         state.SkipWithError("iconv UTF-16LE -> GBK disagrees");
         return;
     }
     for (auto _ : state) {
-        QByteArray bytes = iconvEncode(cd, documentText());
+        QByteArray bytes = iconvEncode(cd, text);
         benchmark::DoNotOptimize(bytes.data());
     }
     report(state);
@@ -143,9 +148,9 @@ void BM_IconvEncode(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GbkDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IconvDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GbkEncode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IconvEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GbkDecode)->Arg(70)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IconvDecode)->Arg(70)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GbkEncode)->Arg(70)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IconvEncode)->Arg(70)->Arg(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

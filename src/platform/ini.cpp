@@ -29,9 +29,7 @@ QList<Line> splitLines(QStringView text) {
     return lines;
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 QStringView trimmed(QStringView s) {
     qsizetype b = 0, e = s.size();
@@ -55,9 +53,7 @@ std::optional<QStringView> keyName(QStringView line) {
     return trimmed(line.left(eq));
 }
 
-bool sameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString unquoted(QStringView v) {
     v = trimmed(v);
@@ -143,7 +139,7 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
     const QString text = gbk::decode(file);
     const QList<Line> lines = splitLines(text);
     const QString eol = text.contains(u"\r\n") || !text.contains(u'\n') ? QStringLiteral("\r\n")
-                                                                        : QStringLiteral("\n");
+                                                                         : QStringLiteral("\n");
     auto lineStart = [&](qsizetype i) { return i == 0 ? 0 : lines[i - 1].end; };
     const SectionSpan span = findSection(lines, sectionName);
     QString out;
