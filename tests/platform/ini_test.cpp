@@ -138,11 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"lf_file_add_section", g("[a]\nk=v\n"), "b", "m", "1", g("[a]\nk=v\n[b]\nm=1\n")},
         WriteCase{"names_trimmed", g("[a]\r\nk=v\r\n"), " a ", "\tk ", "w", g("[a]\r\nk=w\r\n")},
         // Reserved characters read from a file go back as their bytes.
-        WriteCase{"bytes_that_are_not_gbk", g("[a]\r\n"), "a", "k",
-                  "\xef\x9e\x80"
-                  "a\xef\x9f\x96",
-                  QByteArray("[a]\r\nk=\x80"
-                             "a\xd6\r\n")},
+        WriteCase{"bytes_that_are_not_gbk", g("[a]\r\n"), "a", "k", "\uF780a\uF7D6",
+                  QByteArray::fromHex("5b615d0d0a6b3d8061d60d0a")},
         WriteCase{"user_defined_fe51", g("[a]\r\nk=v\r\n"), "a", "k", "\xee\xa0\x96",
                   QByteArray("[a]\r\nk=\xfe\x51\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -194,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"empty_key", "Tavelun", " ", "1"},
         HostileCase{"key_line_read_as_header", "x", "[Tavelun]k", "1"},
         HostileCase{"bracket_in_section", "a]\r\n[Tavelun", "k", "1"},
-        // A reserved lead byte would swallow the closing bracket, and the key would
-        // land in the section before.
+        // A reserved lead byte would pair with the next byte: here it would swallow
+        // the closing bracket, and the key would land in the section before.
         HostileCase{"raw_lead_pairs_in_value", "Tavelun", kPathKey, QString::fromUtf16(u"\uF7D6x")},
         HostileCase{"raw_lead_eats_bracket", QString::fromUtf16(u"\uF781"), kPathKey, "evil"}),
     [](const auto& info) { return std::string(info.param.name); });
