@@ -13,6 +13,11 @@ const std::uint16_t kPairToUnicode[kLeadCount * kTrailCount] = {
 #include "platform/gbk_table.inc"
 };
 
+// The two-byte code (lead << 8 | trail) of table index i.
+constexpr std::uint16_t codeAt(int i) {
+    return std::uint16_t(((0x81 + i / kTrailCount) << 8) | (0x40 + i % kTrailCount));
+}
+
 // Unicode -> GBK, built once: 0 where the character has no GBK form; ASCII maps to
 // itself and two-byte codes are stored lead << 8 | trail.
 struct EncodeTable {
@@ -22,49 +27,62 @@ struct EncodeTable {
         for (int i = 0; i < kLeadCount * kTrailCount; ++i) {
             const std::uint16_t u = kPairToUnicode[i];
             if (u == 0) continue;
-            code[u] = std::uint16_t(((0x81 + i / kTrailCount) << 8) | (0x40 + i % kTrailCount));
+            code[u] = codeAt(i);
         }
     }
 };
+
+// GBK -> Unicode by lead << 8 | trail: 0 for every byte pair that is no character.
+struct DecodeTable {
+    std::array<std::uint16_t, 0x10000> unicode{};
+    DecodeTable() {
+        for (int i = 0; i < kLeadCount * kTrailCount; ++i) unicode[codeAt(i)] = kPairToUnicode[i];
+    }
+};
+
+const DecodeTable& decodeTable() {
+    static const DecodeTable table;
+    return table;
+}
 
 const EncodeTable& encodeTable() {
     static const EncodeTable table;
     return table;
 }
 
-inline std::uint16_t pairToUnicode(unsigned char lead, unsigned char trail) {
-    if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE) return 0;
-    return kPairToUnicode[(lead - 0x81) * kTrailCount + (trail - 0x40)];
-}
-
 }  // namespace
 
-bool isValidPair(unsigned char lead, unsigned char trail) { return pairToUnicode(lead, trail) != 0; }
+bool isValidPair(unsigned char lead, unsigned char trail) {
+    return decodeTable().unicode[lead << 8 | trail] != 0;
+}
 
 QString decode(QByteArrayView bytes) {
+    const auto& pairs = decodeTable().unicode;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     QString out(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     char16_t* const start = d;
     qsizetype i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b != 0 && b < 0x80) {
-            *d++ = b;
+    while (i + 1 < n) {
+        const unsigned b = p[i];
+        if (b - 1 < 0x7F) {  // ASCII but NUL
+            *d++ = char16_t(b);
             ++i;
             continue;
         }
-        if (i + 1 < n) {
-            const std::uint16_t u = pairToUnicode(b, p[i + 1]);
-            if (u != 0) {
-                *d++ = u;
-                i += 2;
-                continue;
-            }
+        const std::uint16_t u = pairs[b << 8 | p[i + 1]];
+        if (u != 0) {
+            *d++ = u;
+            i += 2;
+        } else {
+            *d++ = char16_t(kRawByteBase + b);
+            ++i;
         }
-        *d++ = char16_t(kRawByteBase + b);
-        ++i;
+    }
+    if (i < n) {
+        const unsigned b = p[i];
+        *d++ = char16_t(b - 1 < 0x7F ? b : kRawByteBase + b);
     }
     out.truncate(d - start);
     return out;
@@ -77,28 +95,25 @@ QByteArray encode(QStringView text) {
     auto* d = reinterpret_cast<unsigned char*>(out.data());
     auto* const start = d;
     const char16_t* s = text.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80 && c != 0) {
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = s[i++];
+        if (c - 1u < 0x7Fu) {  // ASCII but NUL
             *d++ = static_cast<unsigned char>(c);
             continue;
         }
-        if (QChar::isSurrogate(c)) {
-            // A pair (or a lone half) has no GBK form: one '?'.
-            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) ++i;
-            *d++ = '?';
-            continue;
-        }
-        if (isRawByteChar(c)) {
-            *d++ = static_cast<unsigned char>(c - kRawByteBase);
-            continue;
-        }
         const std::uint16_t code = table[c];
-        if (code == 0) {
-            *d++ = c == 0 ? 0 : '?';
-        } else {
+        if (code != 0) {  // two bytes: no other character above ASCII has a table entry
             *d++ = static_cast<unsigned char>(code >> 8);
             *d++ = static_cast<unsigned char>(code & 0xFF);
+        } else if (isRawByteChar(c)) {
+            *d++ = static_cast<unsigned char>(c - kRawByteBase);
+        } else if (c == 0) {
+            *d++ = 0;
+        } else {
+            // No GBK form: one '?', also for a surrogate pair.
+            if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(s[i])) ++i;
+            *d++ = '?';
         }
     }
     out.truncate(d - start);

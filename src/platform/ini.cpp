@@ -62,13 +62,34 @@ QString unquoted(QStringView v) {
     return v.toString();
 }
 
-bool unsafe(const QString& s) {
-    for (QChar c : s)
-        if (c == u'\r' || c == u'\n' || c == QChar(0) || c == QChar(gbk::kRawByteBase)) return true;
-    return false;
+// True when the line's bytes read back as this one line: no line break or NUL (nor a
+// reserved character standing for one), and no reserved lead byte that would pair
+// up with the next character's first byte.
+bool staysOneLine(const QString& line) {
+    const QByteArray bytes = gbk::encode(line);
+    if (bytes.contains('\r') || bytes.contains('\n') || bytes.contains('\0')) return false;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (!gbk::isRawByteChar(c)) continue;
+        const QByteArray next = gbk::encode(QStringView(line).mid(i + 1, 2));
+        if (gbk::isValidPair(static_cast<unsigned char>(c - gbk::kRawByteBase),
+                             static_cast<unsigned char>(next[0])))
+            return false;
+    }
+    return true;
 }
 
-// Index range [first, last) of the section's lines after its header; first = -1
+// The lines to be written read back as meant: the header names the section, the
+// entry names the key and is no header; neither spills into other lines.
+bool readsBack(const QString& header, QStringView section, const QString& entry, QStringView key) {
+    if (!staysOneLine(header) || !staysOneLine(entry)) return false;
+    const auto headerSection = headerName(header);
+    const auto entryKey = keyName(entry);
+    return headerSection && *headerSection == section && !key.isEmpty() && !headerName(entry) &&
+           entryKey && *entryKey == key;
+}
+
+// The section's header line and the index just past its last line; header = -1
 // when the section is missing.
 struct SectionSpan {
     qsizetype header = -1;
@@ -96,11 +117,11 @@ std::optional<QString> readValue(const QByteArray& file, const QString& section,
                                  const QString& key) {
     const QString text = gbk::decode(file);
     const QList<Line> lines = splitLines(text);
-    const SectionSpan span = findSection(lines, section);
+    const SectionSpan span = findSection(lines, trimmed(section));
     if (span.header < 0) return std::nullopt;
     for (qsizetype i = span.header + 1; i < span.last; ++i) {
         const auto name = keyName(lines[i].text);
-        if (name && sameName(*name, key)) {
+        if (name && sameName(*name, trimmed(key))) {
             const QStringView line = lines[i].text;
             return unquoted(line.mid(line.indexOf(u'=') + 1));
         }
@@ -110,27 +131,28 @@ std::optional<QString> readValue(const QByteArray& file, const QString& section,
 
 std::optional<QByteArray> writeValue(const QByteArray& file, const QString& section,
                                      const QString& key, const QString& value) {
-    if (unsafe(section) || unsafe(key) || unsafe(value) || section.contains(u']') ||
-        key.contains(u'=') || key.trimmed().isEmpty())
-        return std::nullopt;
+    const QStringView sectionName = trimmed(section);
+    const QStringView keyText = trimmed(key);
+    const QString header = u'[' + sectionName.toString() + u']';
+    const QString entry = keyText.toString() + u'=' + value;
+    if (!readsBack(header, sectionName, entry, keyText)) return std::nullopt;
     const QString text = gbk::decode(file);
     const QList<Line> lines = splitLines(text);
     const QString eol = text.contains(u"\r\n") || !text.contains(u'\n') ? QStringLiteral("\r\n")
                                                                          : QStringLiteral("\n");
-    const QString entry = key + u'=' + value;
     auto lineStart = [&](qsizetype i) { return i == 0 ? 0 : lines[i - 1].end; };
-    const SectionSpan span = findSection(lines, section);
+    const SectionSpan span = findSection(lines, sectionName);
     QString out;
     if (span.header < 0) {
         out = text;
         if (!out.isEmpty() && !out.endsWith(u'\n') && !out.endsWith(u'\r')) out += eol;
-        out += u'[' + section + u']' + eol + entry + eol;
+        out += header + eol + entry + eol;
         return gbk::encode(out);
     }
     qsizetype lastContent = span.header;
     for (qsizetype i = span.header + 1; i < span.last; ++i) {
         const auto name = keyName(lines[i].text);
-        if (name && sameName(*name, key)) {
+        if (name && sameName(*name, keyText)) {
             // Replace this line's text, keep its line end.
             const qsizetype start = lineStart(i);
             out = text.left(start) + entry + text.mid(start + lines[i].text.size());

@@ -13,8 +13,10 @@ namespace ini {
 std::optional<QString> readValue(const QByteArray& file, const QString& section,
                                  const QString& key);
 
-// The file with the key set, every other byte unchanged. nullopt when the value
-// (or a name) holds a line break or NUL, which would forge other lines.
+// The file with the key set, every other byte unchanged. Names are trimmed of
+// blanks. nullopt when the lines to write would not read back as written: a line
+// break or NUL in the value or a name (it would forge other lines), a ']' in the
+// section, a '=' in the key, a key line that reads as a header.
 std::optional<QByteArray> writeValue(const QByteArray& file, const QString& section,
                                      const QString& key, const QString& value);
 

@@ -69,6 +69,27 @@ TEST(Gbk, DecodesToTheExpectedCharacters) {
     EXPECT_EQ(gbk::decode(hex("41d6")), QString::fromUtf16(u"A\uF7D6"));
 }
 
+// A NUL, an invalid byte or a character amid ASCII at every offset, and a lone
+// lead byte as the very last.
+TEST(Gbk, SpecialBytesAmidAscii) {
+    struct Stop {
+        QByteArray bytes;
+        QString text;
+    } stops[] = {{QByteArray("\0", 1), QString(QChar(0xF700))},
+                 {hex("80"), QString(QChar(0xF780))},
+                 {hex("d6d0"), QStringLiteral("中")},
+                 {hex("d6"), QString(QChar(0xF7D6))}};  // lone lead at the very end
+    for (const Stop& stop : stops)
+        for (int k = 0; k < 20; ++k) {
+            const bool last = stop.bytes == hex("d6");
+            const QByteArray bytes =
+                QByteArray(k, 'a') + stop.bytes + QByteArray(last ? 0 : 9, 'b');
+            const QString text = QString(k, u'a') + stop.text + QString(last ? 0 : 9, u'b');
+            EXPECT_EQ(gbk::decode(bytes), text) << k << ' ' << stop.bytes.toHex().constData();
+            EXPECT_EQ(gbk::encode(text), bytes) << k << ' ' << stop.bytes.toHex().constData();
+        }
+}
+
 TEST(Gbk, CharactersWithoutGbkFormBecomeQuestionMarks) {
     EXPECT_EQ(gbk::encode(QString::fromUtf8("a😀b")), QByteArray("a?b"));
     EXPECT_EQ(gbk::encode(QString(QChar(0x0E01))), QByteArray("?"));  // Thai
