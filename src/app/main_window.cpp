@@ -310,4 +310,5 @@ void MainWindow::wireMenus() {
     bind(QStringLiteral("显示窗口"), &MainWindow::onShowWindowMenuItem);
     bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
     bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
+    bind(QStringLiteral("字符表情"), &MainWindow::onEmoticonsMenuItem);
 }
