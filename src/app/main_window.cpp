@@ -312,4 +312,5 @@ void MainWindow::wireMenus() {
     bind(QStringLiteral("火星转简体"), &MainWindow::onMartianToSimplifiedMenuItem);
     bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
     bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
+    bind(QStringLiteral("字符表情"), &MainWindow::onEmoticonsMenuItem);
 }

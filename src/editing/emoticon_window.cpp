@@ -1,0 +1,76 @@
+#include "editing/emoticon_window.h"
+
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/add_text.h"
+#include "app/main_window.h"
+#include "editing/emoticon_table.h"
+#include "platform/units/separator_bar.h"
+#include "platform/units/tab_page.h"
+#include "platform/units/transparent_label.h"
+
+namespace {
+
+// The label fills its cell; a caption wider than the cell widens the label on
+// both sides so that none of it is cut off.
+QRect labelRect(const QRect& cell, int captionWidth) {
+    if (captionWidth <= cell.width()) return cell;
+    const int extra = captionWidth - cell.width();
+    return cell.adjusted(-(extra + 1) / 2, 0, extra / 2, 0);
+}
+
+}  // namespace
+
+EmoticonWindow::EmoticonWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("字符表情"));
+    setOuterSize(584, 333);
+    move(50, 50);
+
+    tabContainer = new QTabWidget(this);
+    tabContainer->setObjectName(QStringLiteral("高级选择夹1"));
+    tabContainer->setGeometry(emoticons::kContainerRect);
+    QFont captionFont(QStringLiteral("宋体"));
+    captionFont.setPixelSize(12);
+    captionFont.setWeight(QFont::Normal);
+    tabContainer->tabBar()->setFont(captionFont);
+    for (int i = 0; i < emoticons::kPageCount; ++i)
+        pages_.append(new platform::TabPage(tabContainer, emoticons::pageCaption(i)));
+
+    const emoticons::Separator* bars = emoticons::separatorTable();
+    for (int i = 0; i < emoticons::kSeparatorCount; ++i) {
+        auto* bar = new platform::SeparatorBar(pages_[bars[i].page]->canvas());
+        bar->setObjectName(QStringLiteral("分隔条%1").arg(bars[i].number));
+        bar->setGeometry(bars[i].rect());
+    }
+
+    const emoticons::Emoticon* table = emoticons::emoticonTable();
+    for (int i = 0; i < emoticons::kEmoticonCount; ++i) {
+        const emoticons::Emoticon& e = table[i];
+        auto* label = new platform::TransparentLabel(e.caption(), pages_[e.page]->canvas());
+        label->setObjectName(QStringLiteral("透明标签%1").arg(e.label));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(labelRect(emoticons::cellRect(e.page, e.row, e.column),
+                                     label->fontMetrics().horizontalAdvance(label->caption())));
+        const int number = e.label;
+        connect(label, &platform::TransparentLabel::leftButtonDown, this,
+                [this, number](int x, int y) { onEmoticonLabelMouseDown(number, x, y); });
+        labels_.insert(number, label);
+    }
+}
+
+platform::TabPage* EmoticonWindow::page(int index) const {
+    return pages_.value(index);
+}
+
+platform::TransparentLabel* EmoticonWindow::label(int number) const {
+    return labels_.value(number);
+}
+
+void EmoticonWindow::onEmoticonLabelMouseDown(int number, int, int) {
+    const platform::TransparentLabel* pressed = label(number);
+    MainWindow* main = MainWindow::instance();
+    if (!pressed || !main) return;
+    document::addText(main->documentEditor, pressed->caption());
+}
