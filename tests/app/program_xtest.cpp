@@ -32,17 +32,6 @@ std::optional<XWindow> awaitWindow(const std::function<std::optional<XWindow>()>
     return found;
 }
 
-// Counts the pixels of a region that differ from its most common colour: text
-// or pictures drawn there, not an empty area.
-int drawnPixels(const QImage& image, const QRect& region) {
-    QHash<QRgb, int> counts;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x) ++counts[image.pixel(x, y)];
-    int most = 0;
-    for (int n : counts) most = qMax(most, n);
-    return region.width() * region.height() - most;
-}
-
 // Clicks the file button of the main window and returns the menu that pops up.
 std::optional<XWindow> popFileMenu(const XWindow& main) {
     const QPoint click = main.geometry.topLeft() + QPoint(136 + 4, 8 + 4);
@@ -100,18 +89,29 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
         ASSERT_TRUE(feedback);
         EXPECT_TRUE(viewableOfSize(kFloatingSize));
 
-        // Chinese captions are drawn: the status strip and the feedback text.
-        const QImage screen = ts::keepScreenshot(QStringLiteral("first_start"));
-        ASSERT_FALSE(screen.isNull());
+        // Captions are drawn: title, clock, forum link and the feedback text. The
+        // screenshot shows whether the Chinese in them is real glyphs.
         const QPoint m = main->geometry.topLeft();
-        EXPECT_GT(drawnPixels(screen, QRect(m + QPoint(0, 608), QSize(304, 16))), 0) << "clock";
-        EXPECT_GT(drawnPixels(screen, QRect(m + QPoint(320, 608), QSize(248, 16))), 40)
-            << "forum label";
-        EXPECT_GT(drawnPixels(screen, QRect(m + QPoint(26, 0), QSize(110, 24))), 20) << "title";
-        EXPECT_GT(drawnPixels(screen,
-                              QRect(feedback->geometry.topLeft() + QPoint(0, 80), QSize(320, 96))),
-                  200)
-            << "feedback text";
+        const struct {
+            const char* what;
+            QRect region;
+            int atLeast;
+        } captions[] = {
+            {"title", {m + QPoint(26, 0), QSize(110, 24)}, 20},
+            {"clock", {m + QPoint(0, 608), QSize(304, 16)}, 40},
+            {"forum", {m + QPoint(320, 608), QSize(248, 16)}, 40},
+            {"feedback", {feedback->geometry.topLeft() + QPoint(0, 80), QSize(320, 96)}, 200},
+        };
+        QImage screen;
+        const bool drawn = ts::waitUntil([&] {
+            screen = ts::grabScreen();
+            for (const auto& c : captions)
+                if (ts::drawnPixels(screen, c.region) < c.atLeast) return false;
+            return true;
+        });
+        ts::keepScreenshot(QStringLiteral("first_start"));
+        for (const auto& c : captions)
+            EXPECT_TRUE(drawn && ts::drawnPixels(screen, c.region) >= c.atLeast) << c.what;
 
         // "关闭" answers it for good: the settings file records that.
         ts::clickAt(feedback->geometry.topLeft() + QPoint(176 + 44, 176 + 16));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,9 +107,23 @@ bool waitForWindowManager() {
     });
 }
 
-QImage keepScreenshot(const QString& name) {
+int drawnPixels(const QImage& image, const QRect& region) {
+    const QRect inside = region & image.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+    int most = 0;
+    for (int n : counts) most = qMax(most, n);
+    return inside.width() * inside.height() - most;
+}
+
+QImage grabScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
+}
+
+QImage keepScreenshot(const QString& name) {
+    const QImage image = grabScreen();
     QString folder = qEnvironmentVariable("TAVELUN_TEST_ARTEFACTS");
     if (folder.isEmpty()) folder = QDir::tempPath();
     QDir().mkpath(folder);

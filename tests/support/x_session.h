@@ -41,6 +41,13 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 // Waits until a window manager has taken the display.
 bool waitForWindowManager();
 
+// Pixels of a region that differ from its most common colour: text or pictures
+// drawn there, not an empty area.
+int drawnPixels(const QImage& image, const QRect& region);
+
+// The whole screen now.
+QImage grabScreen();
+
 // The whole screen, also saved as <name>.png in the artefacts folder.
 QImage keepScreenshot(const QString& name);
 
