@@ -1,6 +1,9 @@
 // The real program on a real X screen with a window manager, seen from outside.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QScopeGuard>
+
 #include "platform/gbk.h"
 #include "platform/ini.h"
 #include "support/program_run.h"
@@ -178,6 +181,53 @@ TEST_F(ProgramTest, WindowsWrittenSettingsStartMinimisedAndOnTop) {
     ts::keepScreenshot(QStringLiteral("started_minimised"));
     // Starting only reads the settings file.
     EXPECT_EQ(run.settingsFile(), settings);
+}
+
+}  // namespace
+
+namespace {
+
+bool mainWindowIconic() {
+    for (const XWindow& w : ts::programWindows(kClass))
+        if (w.name == kMainTitle && w.geometry.size() == kMainSize)
+            return ts::wmState(w.id) == QStringLiteral("Iconic");
+    return false;
+}
+
+// With a tray host on the display, the program's icon docks there and a left
+// click on it minimises and restores the main window.
+TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
+    QProcess trayer;
+    trayer.start(QStringLiteral("trayer"),
+                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                  QStringLiteral("--height"), QStringLiteral("24")});
+    ASSERT_TRUE(trayer.waitForStarted());
+    const auto stopTrayer = qScopeGuard([&] {
+        trayer.kill();
+        trayer.waitForFinished();
+    });
+    ASSERT_TRUE(ts::waitUntil([] {
+        for (const XWindow& w : ts::programWindows(QStringLiteral("trayer")))
+            if (w.viewable && w.name == QStringLiteral("panel")) return true;
+        return false;
+    }));
+
+    ProgramRun run(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
+    const std::optional<XWindow> icon = awaitWindow([] { return viewableOfSize(QSize(22, 22)); });
+    ASSERT_TRUE(icon) << "tray icon docked";
+    ts::keepScreenshot(QStringLiteral("tray_icon"));
+
+    // Two clicks far enough apart on the icon that they are not a double click.
+    const QPoint centre = icon->geometry.center();
+    ts::clickAt(centre - QPoint(6, 6));
+    EXPECT_TRUE(ts::waitUntil(mainWindowIconic));
+    ts::clickAt(centre + QPoint(6, 6));
+    EXPECT_TRUE(ts::waitUntil([] { return !mainWindowIconic(); }));
+    EXPECT_TRUE(
+        ts::waitUntil([] { return bool(ts::findViewable(kClass, kMainTitle, kMainSize)); }));
 }
 
 }  // namespace
