@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/resources_access.h"
+#include "platform/platform.h"
 #include "platform/units/transparent_label.h"
 
 FloatingWindow::FloatingWindow(QWidget* owner)
@@ -43,7 +44,7 @@ FloatingWindow::FloatingWindow(QWidget* owner)
 }
 
 void FloatingWindow::onPictureRightButtonUp(int, int) {
-    menu->popup(QCursor::pos());
+    menu->popup(platform::sys().cursorPosition());
 }
 
 void FloatingWindow::onOpenMainWindowMenuItem() {
