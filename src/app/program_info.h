@@ -6,7 +6,7 @@ inline const QString kProgramVersionText = QStringLiteral("TavelunV2.4");
 inline const QString kProgramTitle = QStringLiteral("Tavelun");
 
 // Community forum page, opened from the status strip and the tool windows.
-inline const QString forumAddress = QStringLiteral("http://bbs.pellora.example.com/forum.php");
+inline const QString forumAddress = QStringLiteral("http://bbs.pellora.example.com");
 // Feedback mail address.
 inline const QString feedbackMailAddress = QStringLiteral("feedback@pellora.example.com");
 inline const QString feedbackMailSubject = QStringLiteral("?Subject=Tavelun 建议（反馈）");
