@@ -15,6 +15,8 @@ namespace {
 // every line keeps its own ending; the same text stays selected.
 void convertSelection(QPlainTextEdit* editor, QString (*convert)(QStringView)) {
     const QTextCursor selection = editor->textCursor();
+    const int anchor = selection.anchor();
+    const int position = selection.position();
     const int start = selection.selectionStart();
     const int end = selection.selectionEnd();
     if (start < end) {
@@ -33,8 +35,8 @@ void convertSelection(QPlainTextEdit* editor, QString (*convert)(QStringView)) {
         }
         cursor.endEditBlock();
         QTextCursor restored(editor->document());
-        restored.setPosition(selection.anchor());
-        restored.setPosition(selection.position(), QTextCursor::KeepAnchor);
+        restored.setPosition(anchor);
+        restored.setPosition(position, QTextCursor::KeepAnchor);
         editor->setTextCursor(restored);
     }
     editor->setFocus();
