@@ -1,39 +1,13 @@
-#include <QAction>
-#include <QTest>
-#include <QTextCursor>
-
-#include "app/document_text.h"
-#include "platform/gbk.h"
-#include "support/app_fixture.h"
+#include "support/editor_fixture.h"
 
 namespace {
 
-using testing_support::AppTest;
-
-class ConversionCommandsTest : public AppTest {
+class ConversionCommandsTest : public testing_support::EditorTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        start();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EditorTest::SetUp();
         window->setFocus();
     }
-
-    void setDocument(const char* utf8) {
-        document::setBytes(editor(), gbk::encode(QString::fromUtf8(utf8)));
-    }
-    QByteArray documentBytes() const { return document::bytes(editor()); }
-    static QByteArray g(const char* utf8) { return gbk::encode(QString::fromUtf8(utf8)); }
-
-    void select(int start, int end) {
-        QTextCursor cursor(editor()->document());
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        editor()->setTextCursor(cursor);
-    }
-
-    void choose(const char* caption) { window->menuItem(QString::fromUtf8(caption))->trigger(); }
 };
 
 TEST_F(ConversionCommandsTest, CaseOfTheSelectionOnly) {
@@ -60,14 +34,14 @@ TEST_F(ConversionCommandsTest, CaseWithoutSelectionChangesNothing) {
 }
 
 TEST_F(ConversionCommandsTest, CaseOverLinesKeepsEachLineEnd) {
-    document::setBytes(editor(), QByteArray("ab\ncd\r\nef\rgh"));
+    setDocument(QByteArray("ab\ncd\r\nef\rgh"));
     editor()->selectAll();
     choose("小写转大写");
     EXPECT_EQ(documentBytes(), QByteArray("AB\nCD\r\nEF\rGH"));
 }
 
 TEST_F(ConversionCommandsTest, ChineseConversionsTakeTheWholeDocument) {
-    document::setBytes(editor(), g("汉字\n头发 OK\r\n"));
+    setDocument(g("汉字\n头发 OK\r\n"));
     select(0, 1);
     choose("简体转繁体");
     EXPECT_EQ(documentBytes(), g("漢字\n頭髮 OK\r\n"));

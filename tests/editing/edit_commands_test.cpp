@@ -1,43 +1,19 @@
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QTest>
-#include <QTextCursor>
 
-#include "app/document_text.h"
 #include "app/globals.h"
-#include "platform/gbk.h"
 #include "platform/key_press.h"
-#include "support/app_fixture.h"
+#include "support/editor_fixture.h"
 
 namespace {
 
-using testing_support::AppTest;
-
-class EditCommandsTest : public AppTest {
+class EditCommandsTest : public testing_support::EditorTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        start();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EditorTest::SetUp();
         editor()->setFocus();
     }
-
-    void setDocument(const QByteArray& gbkBytes) { document::setBytes(editor(), gbkBytes); }
-    void setDocument(const char* utf8) { setDocument(gbk::encode(QString::fromUtf8(utf8))); }
-    QString text() const { return editor()->toPlainText(); }
-    QString selected() const { return editor()->textCursor().selectedText(); }
-
-    void select(int start, int end) {
-        QTextCursor cursor(editor()->document());
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        editor()->setTextCursor(cursor);
-    }
-
-    void choose(const char* caption) { window->menuItem(QString::fromUtf8(caption))->trigger(); }
 
     QList<QMenu*> visibleMenus() const {
         QList<QMenu*> menus;
