@@ -13,18 +13,22 @@ namespace editing {
 
 namespace {
 
-// Loaded once, on first use; null when OpenCC's configuration cannot be read.
+std::unique_ptr<opencc::SimpleConverter> load(const char* config) {
+    try {
+        return std::make_unique<opencc::SimpleConverter>(config);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// Each loaded once, on first use; null when OpenCC's configuration cannot be read.
 const opencc::SimpleConverter* converter(ChineseScript to) {
-    static const auto load = [](const char* config) -> std::unique_ptr<opencc::SimpleConverter> {
-        try {
-            return std::make_unique<opencc::SimpleConverter>(config);
-        } catch (...) {
-            return nullptr;
-        }
-    };
-    static const std::unique_ptr<opencc::SimpleConverter> toTraditional = load("s2t.json");
+    if (to == ChineseScript::Traditional) {
+        static const std::unique_ptr<opencc::SimpleConverter> toTraditional = load("s2t.json");
+        return toTraditional.get();
+    }
     static const std::unique_ptr<opencc::SimpleConverter> toSimplified = load("t2s.json");
-    return (to == ChineseScript::Traditional ? toTraditional : toSimplified).get();
+    return toSimplified.get();
 }
 
 bool hasGbkForm(char32_t c) {
