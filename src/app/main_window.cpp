@@ -19,6 +19,7 @@
 #include "app/settings_store.h"
 #include "app/splash_window.h"
 #include "platform/platform.h"
+#include "platform/units/button_down_watch.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 
@@ -307,6 +308,22 @@ void MainWindow::wireMenus() {
     connect(minimiseButton, &QAbstractButton::clicked, this, &MainWindow::onMinimiseButtonClicked);
     connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
             &MainWindow::onForumLabelMouseDown);
+    // The editor's right button shows the "编辑" menu instead of the editor's own.
+    documentEditor->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(new platform::ButtonDownWatch(documentEditor->viewport()),
+            &platform::ButtonDownWatch::rightButtonDown, this,
+            &MainWindow::onEditorRightButtonDown);
+    bind(QStringLiteral("全选"), &MainWindow::onSelectAllMenuItem);
+    bind(QStringLiteral("剪切"), &MainWindow::onCutMenuItem);
+    bind(QStringLiteral("复制"), &MainWindow::onCopyMenuItem);
+    bind(QStringLiteral("粘贴"), &MainWindow::onPasteMenuItem);
+    bind(QStringLiteral("字体"), &MainWindow::onFontMenuItem);
+    bind(QStringLiteral("清空"), &MainWindow::onClearMenuItem);
+    bind(QStringLiteral("查找"), &MainWindow::onFindMenuItem);
+    bind(QStringLiteral("小写转大写"), &MainWindow::onLowerToUpperMenuItem);
+    bind(QStringLiteral("大写转小写"), &MainWindow::onUpperToLowerMenuItem);
+    bind(QStringLiteral("简体转繁体"), &MainWindow::onSimplifiedToTraditionalMenuItem);
+    bind(QStringLiteral("繁体转简体"), &MainWindow::onTraditionalToSimplifiedMenuItem);
     bind(QStringLiteral("显示窗口"), &MainWindow::onShowWindowMenuItem);
     bind(QStringLiteral("简体转火星"), &MainWindow::onSimplifiedToMartianMenuItem);
     bind(QStringLiteral("火星转简体"), &MainWindow::onMartianToSimplifiedMenuItem);

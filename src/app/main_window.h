@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/form_window.h"
 #include "platform/menu_painter.h"
 
@@ -52,6 +53,7 @@ public:
     platform::TransparentLabel* communityLabel = nullptr;
     QTimer* clockTimer = nullptr;
     platform::FileDialog fileDialog;  // 通用对话框1
+    platform::FontDialog fontDialog;  // 通用对话框2
     QSystemTrayIcon* trayIcon = nullptr;
     platform::MenuPainter menuPainter;  // 超级菜单1
 

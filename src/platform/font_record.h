@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+class QFont;
+
 // A font as the font dialog and the drawing units exchange it.
 struct FontRecord {
     std::int32_t angle = 0;
@@ -12,3 +14,7 @@ struct FontRecord {
     std::int32_t size = 9;  // points
     QString face = QStringLiteral("宋体");
 };
+
+// The widget font of a record, and the record of a widget font.
+QFont toQFont(const FontRecord& record);
+FontRecord fontRecordOf(const QFont& font);

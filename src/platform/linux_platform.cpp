@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "platform/file_filter.h"
+#include "platform/key_press.h"
 #include "platform/visual_style.h"
 
 namespace platform {
@@ -131,6 +132,8 @@ QSize LinuxSystem::screenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
 }
+
+void LinuxSystem::pressKey(int virtualKey) { sendKeyToFocusWidget(virtualKey); }
 
 bool LinuxShell::openAddress(const QString& address) {
     const QUrl url = addressToUrl(address);

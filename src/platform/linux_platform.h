@@ -9,6 +9,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
     bool showFileDialog(FileDialogRequest& request, QWidget* owner) override;
+    bool showFontDialog(FontChoice& choice, QWidget* owner) override;  // linux_font_dialog.cpp
 };
 
 class LinuxFiles : public Files {
@@ -25,6 +26,7 @@ public:
     QDateTime now() override;
     QPoint cursorPosition() override;
     QSize screenSize() override;
+    void pressKey(int virtualKey) override;
 };
 
 class LinuxShell : public Shell {

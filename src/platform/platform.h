@@ -35,6 +35,12 @@ constexpr int kResultNo = 6;
 
 enum class FileDialogKind { Open, Save };
 
+// What the font dialog shows and, once confirmed, what was chosen.
+struct FontChoice {
+    FontRecord font;
+    QRgb colour = qRgb(0, 0, 0);
+};
+
 // What a file dialog is shown with; after a confirmed dialog fileName is the
 // chosen file's full name.
 struct FileDialogRequest {
@@ -55,6 +61,9 @@ public:
                                             const QString& initial) = 0;
     // True when confirmed; fills request.fileName.
     virtual bool showFileDialog(FileDialogRequest& request, QWidget* owner) = 0;
+    // True when confirmed; then choice holds the chosen font and colour. A
+    // cancelled dialog leaves choice as it was.
+    virtual bool showFontDialog(FontChoice& choice, QWidget* owner) = 0;
 };
 
 class Files {
@@ -75,6 +84,9 @@ public:
     virtual QDateTime now() = 0;
     virtual QPoint cursorPosition() = 0;
     virtual QSize screenSize() = 0;
+    // One press and release of a key given by its virtual-key code (46 Delete),
+    // sent to the widget that has the keyboard focus.
+    virtual void pressKey(int virtualKey) = 0;
 };
 
 class Shell {

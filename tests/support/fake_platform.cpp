@@ -1,5 +1,7 @@
 #include "support/fake_platform.h"
 
+#include "platform/key_press.h"
+
 namespace fake {
 
 int Dialogs::messageBox(const QString& text, int style, const QString& title) {
@@ -10,9 +12,11 @@ int Dialogs::messageBox(const QString& text, int style, const QString& title) {
     return answer;
 }
 
-std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString&,
-                                         const QString&) {
+std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& title,
+                                         const QString& initial) {
     inputPrompts << prompt;
+    inputTitles << title;
+    inputInitialTexts << initial;
     if (inputBoxAnswers.isEmpty()) return std::nullopt;
     return inputBoxAnswers.takeFirst();
 }
@@ -24,6 +28,20 @@ bool Dialogs::showFileDialog(platform::FileDialogRequest& request, QWidget*) {
     if (!answer) return false;
     request.fileName = *answer;
     return true;
+}
+
+bool Dialogs::showFontDialog(platform::FontChoice& choice, QWidget*) {
+    fontDialogs.append(choice);
+    if (fontDialogAnswers.isEmpty()) return false;
+    const std::optional<platform::FontChoice> answer = fontDialogAnswers.takeFirst();
+    if (!answer) return false;
+    choice = *answer;
+    return true;
+}
+
+void System::pressKey(int virtualKey) {
+    pressedKeys << virtualKey;
+    platform::sendKeyToFocusWidget(virtualKey);
 }
 
 std::optional<QByteArray> Files::readFile(const QString& path) {
@@ -48,6 +66,8 @@ Platform::Platform() : previous_(platform::services()) {
     platform::install({&dialogs, &files, &system, &shell, &appearance});
 }
 
-Platform::~Platform() { platform::install(previous_); }
+Platform::~Platform() {
+    platform::install(previous_);
+}
 
 }  // namespace fake

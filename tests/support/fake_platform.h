@@ -24,15 +24,20 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
     bool showFileDialog(platform::FileDialogRequest& request, QWidget* owner) override;
+    bool showFontDialog(platform::FontChoice& choice, QWidget* owner) override;
 
     // Scripted answers, taken in order; an empty script answers Cancel / not confirmed.
     std::deque<int> messageBoxAnswers;
     QList<std::optional<QString>> inputBoxAnswers;
-    QList<std::optional<QString>> fileDialogAnswers;  // file name, or nullopt = cancel
+    QList<std::optional<QString>> fileDialogAnswers;               // file name, or nullopt = cancel
+    QList<std::optional<platform::FontChoice>> fontDialogAnswers;  // nullopt = cancel
 
     QList<MessageBoxCall> messageBoxes;
     QList<platform::FileDialogRequest> fileDialogs;  // as shown
     QStringList inputPrompts;
+    QStringList inputTitles;
+    QStringList inputInitialTexts;
+    QList<platform::FontChoice> fontDialogs;  // as shown
 };
 
 class Files : public platform::Files {
@@ -54,12 +59,15 @@ public:
     QDateTime now() override { return clock; }
     QPoint cursorPosition() override { return cursor; }
     QSize screenSize() override { return screen; }
+    // Recorded, then delivered to the focus widget as the real key would be.
+    void pressKey(int virtualKey) override;
 
     QString programDir = QStringLiteral("/opt/tavelun");
     QString exeName = QStringLiteral("tavelun");
     QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
     QPoint cursor{400, 300};
     QSize screen{1280, 1024};
+    QList<int> pressedKeys;
 };
 
 class Shell : public platform::Shell {

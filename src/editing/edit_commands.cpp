@@ -1,0 +1,75 @@
+// The "编辑" menu's commands on the document editor, and its pop-up from the
+// editor's right button.
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "app/document_commands.h"
+#include "app/document_text.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "editing/find_text.h"
+#include "platform/gbk.h"
+#include "platform/key_press.h"
+#include "platform/platform.h"
+
+void MainWindow::onEditorRightButtonDown(int, int) {
+    editMenu->popup(platform::sys().cursorPosition());
+}
+
+void MainWindow::onSelectAllMenuItem() {
+    documentEditor->selectAll();
+    documentEditor->setFocus();
+}
+
+void MainWindow::onCutMenuItem() {
+    documentEditor->copy();
+    platform::sys().pressKey(platform::kVirtualKeyDelete);
+}
+
+void MainWindow::onCopyMenuItem() {
+    documentEditor->copy();
+}
+
+void MainWindow::onPasteMenuItem() {
+    documentEditor->paste();
+}
+
+void MainWindow::onFontMenuItem() {
+    // A cancelled dialog chose nothing: the editor keeps its font and colour.
+    if (!fontDialog.show(this)) return;
+    FontRecord record = fontDialog.choice.font;
+    record.angle = 0;
+    documentEditor->setFont(toQFont(record));
+    QPalette palette = documentEditor->palette();
+    palette.setColor(QPalette::Text, QColor::fromRgb(fontDialog.choice.colour));
+    documentEditor->setPalette(palette);
+}
+
+void MainWindow::onClearMenuItem() {
+    if (promptSaveIfModified() != 0) return;
+    document::setBytes(documentEditor, {});
+}
+
+void MainWindow::onFindMenuItem() {
+    ProgramState& state = globals();
+    const std::optional<QString> answer =
+        platform::dialogs().inputBox(QStringLiteral("请输入欲查找的文本"),
+                                     QStringLiteral("查找文本"), gbk::decode(state.lastFindText));
+    if (!answer) return;
+    state.lastFindText = gbk::encode(*answer);
+
+    const QString text = document::text(documentEditor);
+    const qsizetype at = editing::findGbk(gbk::encode(text), state.lastFindText);
+    if (at < 0) {
+        platform::dialogs().messageBox(QStringLiteral("没有找到指定文件"), platform::mb::kOk, {});
+        return;
+    }
+    documentEditor->setFocus();
+    QTextCursor cursor(documentEditor->document());
+    cursor.setPosition(int(gbk::positionOf(text, at)));
+    cursor.setPosition(int(gbk::positionOf(text, at + state.lastFindText.size())),
+                       QTextCursor::KeepAnchor);
+    documentEditor->setTextCursor(cursor);
+}

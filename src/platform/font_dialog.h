@@ -1,0 +1,17 @@
+#pragma once
+// The font dialog unit: one dialog whose font and colour are kept from one use
+// to the next (the first time: a new record's font, black).
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class FontDialog {
+public:
+    FontChoice choice;
+
+    // Shows it; true when confirmed, and then choice holds what was chosen.
+    bool show(QWidget* owner) { return dialogs().showFontDialog(choice, owner); }
+};
+
+}  // namespace platform
