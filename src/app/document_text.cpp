@@ -91,6 +91,14 @@ void replaceText(QPlainTextEdit* editor, const QString& text) {
     doc->setModified(false);
 }
 
+bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n) {
+    // Characters plus one separator between blocks.
+    const qsizetype units = editor->document()->characterCount() - 1;
+    if ((units + 1) / 2 >= n) return true;
+    if (units * 2 < n) return false;
+    return bytes(editor).size() >= n;
+}
+
 QString text(const QPlainTextEdit* editor) {
     return editor->toPlainText();
 }

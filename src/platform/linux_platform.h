@@ -9,6 +9,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
     bool showFileDialog(FileDialogRequest& request, QWidget* owner) override;
+    bool printText(const QString& text, const QFont& font, QWidget* owner) override;
 };
 
 class LinuxFiles : public Files {
@@ -25,6 +26,7 @@ public:
     QDateTime now() override;
     QPoint cursorPosition() override;
     QSize screenSize() override;
+    void endProgram(int exitCode) override;
 };
 
 class LinuxShell : public Shell {

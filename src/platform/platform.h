@@ -12,6 +12,7 @@
 
 #include "platform/font_record.h"
 
+class QFont;
 class QWidget;
 
 namespace platform {
@@ -55,6 +56,8 @@ public:
                                             const QString& initial) = 0;
     // True when confirmed; fills request.fileName.
     virtual bool showFileDialog(FileDialogRequest& request, QWidget* owner) = 0;
+    // Asks for a printer and prints the text in the font; false when cancelled or failed.
+    virtual bool printText(const QString& text, const QFont& font, QWidget* owner) = 0;
 };
 
 class Files {
@@ -75,6 +78,8 @@ public:
     virtual QDateTime now() = 0;
     virtual QPoint cursorPosition() = 0;
     virtual QSize screenSize() = 0;
+    // Ends the program at once with the exit code; the clean-up routine still runs.
+    virtual void endProgram(int exitCode) = 0;
 };
 
 class Shell {

@@ -1,5 +1,7 @@
 #include "support/fake_platform.h"
 
+#include <QFont>
+
 namespace fake {
 
 int Dialogs::messageBox(const QString& text, int style, const QString& title) {
@@ -24,6 +26,11 @@ bool Dialogs::showFileDialog(platform::FileDialogRequest& request, QWidget*) {
     if (!answer) return false;
     request.fileName = *answer;
     return true;
+}
+
+bool Dialogs::printText(const QString& text, const QFont& font, QWidget*) {
+    prints.append({text, font.family(), font.pixelSize()});
+    return printAnswer;
 }
 
 std::optional<QByteArray> Files::readFile(const QString& path) {

@@ -24,6 +24,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
     bool showFileDialog(platform::FileDialogRequest& request, QWidget* owner) override;
+    bool printText(const QString& text, const QFont& font, QWidget* owner) override;
 
     // Scripted answers, taken in order; an empty script answers Cancel / not confirmed.
     std::deque<int> messageBoxAnswers;
@@ -33,6 +34,14 @@ public:
     QList<MessageBoxCall> messageBoxes;
     QList<platform::FileDialogRequest> fileDialogs;  // as shown
     QStringList inputPrompts;
+
+    struct PrintCall {
+        QString text;
+        QString fontFamily;
+        int fontPixelSize;
+    };
+    QList<PrintCall> prints;  // every print asked for
+    bool printAnswer = true;
 };
 
 class Files : public platform::Files {
@@ -54,12 +63,14 @@ public:
     QDateTime now() override { return clock; }
     QPoint cursorPosition() override { return cursor; }
     QSize screenSize() override { return screen; }
+    void endProgram(int exitCode) override { endedWith << exitCode; }
 
     QString programDir = QStringLiteral("/opt/tavelun");
     QString exeName = QStringLiteral("tavelun");
     QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
     QPoint cursor{400, 300};
     QSize screen{1280, 1024};
+    QList<int> endedWith;  // exit codes of endProgram calls
 };
 
 class Shell : public platform::Shell {
