@@ -153,6 +153,10 @@ void MainWindow::onPrintMenuItem() {
 }
 
 void MainWindow::onEditorContentChanged() {
+    // Setting a policy lays the editor out again: only when it changes.
+    if (documentEditor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+        documentEditor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return;
     if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
     documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
