@@ -1,15 +1,80 @@
+// The "文件" menu's commands and the editor's content-changed handler.
 #include "app/document_commands.h"
 
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <optional>
 
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "app/program_info.h"
+#include "app/settings_store.h"
 #include "platform/platform.h"
 
+namespace {
+
+const QString kDocumentSection = QStringLiteral("Tavelun");
+const QString kDocumentKey = QStringLiteral("文件路径");
+const QString kDialogSection = QStringLiteral("打开对话框");
+const QString kDialogKey = QStringLiteral("初始目录");
+const QString kHistoryMenu = QStringLiteral("历史记录");
+const QString kHistoryItem = QStringLiteral("历史1");
+
+// Scroll bars once a document reaches this many bytes.
+constexpr qsizetype kScrollBarBytes = 1000;
+
+MainWindow& mainWindow() {
+    return *MainWindow::instance();
+}
+
+void reportFileError(const QString& text) {
+    platform::dialogs().messageBox(text, platform::mb::kIconError, kProgramVersionText);
+}
+
+// A failed write is reported and changes nothing.
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    if (platform::files().writeFile(path, bytes)) return true;
+    reportFileError(QStringLiteral("无法保存文件：%1\n文档内容未保存。").arg(path));
+    return false;
+}
+
+bool writeDocumentTo(const QString& path) {
+    return writeBytes(path, document::bytes(mainWindow().documentEditor));
+}
+
+std::optional<QByteArray> readDocumentFile(const QString& path) {
+    std::optional<QByteArray> bytes = platform::files().readFile(path);
+    if (!bytes) reportFileError(QStringLiteral("无法读取文件：%1").arg(path));
+    return bytes;
+}
+
+// The save dialog, then a write to the chosen file. False only when a chosen file
+// could not be written.
+bool saveThroughDialog() {
+    MainWindow& w = mainWindow();
+    w.fileDialog.settings.title = QStringLiteral("保存");
+    w.fileDialog.settings.kind = platform::FileDialogKind::Save;
+    if (!w.fileDialog.show(&w)) return true;
+    return writeDocumentTo(w.fileDialog.fileName());
+}
+
+// Makes the bytes the document, keeping the caret where it was as far as it goes.
+void reloadDocument(const QByteArray& bytes) {
+    QPlainTextEdit* editor = mainWindow().documentEditor;
+    const int caret = editor->textCursor().position();
+    document::setBytes(editor, bytes);
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(qMin(caret, editor->document()->characterCount() - 1));
+    editor->setTextCursor(cursor);
+    editor->setFocus();
+}
+
+}  // namespace
+
 bool isDocumentModified() {
-    const MainWindow* window = MainWindow::instance();
-    return window && window->documentEditor->document()->isModified();
+    return mainWindow().documentEditor->document()->isModified();
 }
 
 int promptSaveIfModified() {
@@ -17,14 +82,82 @@ int promptSaveIfModified() {
     const int answer = platform::dialogs().messageBox(
         QStringLiteral("文件已经被修改，是否保存？"),
         platform::mb::kYesNoCancel | platform::mb::kIconQuestion, kProgramVersionText);
-    if (answer == platform::mb::kResultCancel) return 1;
-    if (answer == platform::mb::kResultYes) {
-        MainWindow* window = MainWindow::instance();
-        window->fileDialog.settings.title = QStringLiteral("保存");
-        window->fileDialog.settings.kind = platform::FileDialogKind::Save;
-        if (window->fileDialog.show(window))
-            platform::files().writeFile(window->fileDialog.fileName(),
-                                        document::bytes(window->documentEditor));
+    if (answer == platform::mb::kResultYes) return saveThroughDialog() ? 0 : 1;
+    if (answer == platform::mb::kResultNo) return 0;
+    return 1;
+}
+
+void saveDocument() {
+    MainWindow& w = mainWindow();
+    if (w.currentDocumentPath().isEmpty() && isDocumentModified()) saveThroughDialog();
+    if (w.currentDocumentPath().isEmpty() || !isDocumentModified()) return;
+    const QString path = w.currentDocumentPath();
+    const QByteArray bytes = document::bytes(w.documentEditor);
+    if (!writeBytes(path, bytes)) return;
+    // Show what the file now holds; it is what was just written.
+    reloadDocument(platform::files().readFile(path).value_or(bytes));
+}
+
+void MainWindow::onNewMenuItem() {
+    if (promptSaveIfModified() == 0) document::setBytes(documentEditor, {});
+}
+
+void MainWindow::onOpenMenuItem() {
+    fileDialog.settings.initialFolder = readSetting(kDialogSection, kDialogKey);
+    submenu(kHistoryMenu)->menuAction()->setVisible(true);
+    setMenuItemCaption(kHistoryItem, readSetting(kDocumentSection, kDocumentKey));
+    if (promptSaveIfModified() == 1) return;
+    fileDialog.settings.filter = QStringLiteral("文本文件（*.txt）|*.txt|所有文件|*.* ");
+    fileDialog.settings.title = QStringLiteral("打开");
+    fileDialog.settings.kind = platform::FileDialogKind::Open;
+    if (!fileDialog.show(this)) return;
+    const QString chosen = fileDialog.fileName();
+    const std::optional<QByteArray> bytes = readDocumentFile(chosen);
+    if (!bytes) return;
+    document::setBytes(documentEditor, *bytes);
+    setCurrentDocumentPath(chosen);
+    writeSetting(kDialogSection, kDialogKey, chosen);
+    writeSetting(kDocumentSection, kDocumentKey, currentDocumentPath());
+    setMenuItemCaption(kHistoryItem, readSetting(kDocumentSection, kDocumentKey));
+}
+
+void MainWindow::onSaveMenuItem() {
+    saveDocument();
+}
+
+void MainWindow::onSaveAsMenuItem() {
+    saveThroughDialog();
+}
+
+void MainWindow::onHistoryMenuItem() {
+    // It replaces the document as opening does, so it asks first.
+    if (promptSaveIfModified() == 1) return;
+    fileDialog.settings.fileName = currentDocumentPath();
+    if (currentDocumentPath().isEmpty()) {
+        document::setBytes(documentEditor, {});
+        return;
     }
-    return 0;
+    if (const std::optional<QByteArray> bytes = readDocumentFile(currentDocumentPath()))
+        document::setBytes(documentEditor, *bytes);
+}
+
+void MainWindow::onClearHistoryMenuItem() {
+    submenu(kHistoryMenu)->menuAction()->setVisible(false);
+    writeSetting(kDialogSection, kDialogKey, QString());
+    writeSetting(kDocumentSection, kDocumentKey, QString());
+    setMenuItemCaption(kHistoryItem, QStringLiteral("... ..."));
+}
+
+void MainWindow::onPrintMenuItem() {
+    platform::dialogs().printText(document::text(documentEditor), documentEditor->font(), this);
+}
+
+void MainWindow::onEditorContentChanged() {
+    // Setting a policy lays the editor out again: only when it changes.
+    if (documentEditor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+        documentEditor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return;
+    if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
+    documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -1,8 +1,14 @@
 #pragma once
-// The document's save question, shared by the commands that replace the text.
+// The document's file handling on the main window: the modified test, the save
+// question and the save step shared with the save-changes window.
 
-// Asks whether to save a modified document: 0 when the caller may go on, 1 when
-// the user cancelled.
+// True when the document editor's text has unsaved changes.
+bool isDocumentModified();
+
+// Asks whether to save a modified document. 0: the caller goes on; 1: it stops
+// (the user cancelled, or the save that was asked for failed).
 int promptSaveIfModified();
 
-bool isDocumentModified();
+// Saves a modified document: through the save dialog when untitled (the document
+// stays untitled and modified), else over its file, which is then read back.
+void saveDocument();

@@ -1,6 +1,7 @@
 #include "app/document_text.h"
 
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -19,6 +20,22 @@ void applyEnds(QTextDocument* doc, const QList<LineEnd>& ends) {
     QTextBlock block = doc->firstBlock();
     for (qsizetype i = 0; i < ends.size() && block.isValid(); ++i, block = block.next())
         if (ends[i] != CrLf || block.userState() != -1) block.setUserState(ends[i]);
+}
+
+// Makes text the editor's whole text with the given line ends. Listeners of the
+// editor hear of the change only once the ends are in place, so what they count
+// is the document as it is.
+void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& ends) {
+    QTextDocument* doc = editor->document();
+    const bool wasModified = doc->isModified();
+    {
+        const QSignalBlocker quiet(editor);
+        editor->setPlainText(text);
+        applyEnds(doc, ends);
+        doc->setModified(false);
+    }
+    emit editor->textChanged();
+    if (wasModified) emit editor->modificationChanged(false);
 }
 
 }  // namespace
@@ -53,9 +70,7 @@ SplitText split(const QByteArray& gbkBytes) {
 
 void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes) {
     const SplitText parts = split(gbkBytes);
-    editor->setPlainText(parts.text);
-    applyEnds(editor->document(), parts.ends);
-    editor->document()->setModified(false);
+    setText(editor, parts.text, parts.ends);
 }
 
 QByteArray bytes(const QPlainTextEdit* editor) {
@@ -86,9 +101,15 @@ void replaceText(QPlainTextEdit* editor, const QString& text) {
     for (QTextBlock block = doc->firstBlock(); block.isValid() && block.next().isValid();
          block = block.next())
         ends.append(endOf(block));
-    editor->setPlainText(text);
-    applyEnds(doc, ends);
-    doc->setModified(false);
+    setText(editor, text, ends);
+}
+
+bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n) {
+    // Characters plus one separator between blocks.
+    const qsizetype units = editor->document()->characterCount() - 1;
+    if ((units + 1) / 2 >= n) return true;
+    if (units * 2 < n) return false;
+    return bytes(editor).size() >= n;
 }
 
 QString text(const QPlainTextEdit* editor) {

@@ -23,6 +23,11 @@ QByteArray bytes(const QPlainTextEdit* editor);
 // by '\n' in text; line k keeps the ending line k had. Clears the modified flag.
 void replaceText(QPlainTextEdit* editor, const QString& text);
 
+// True when bytes(editor) holds at least n bytes. Decided from the character
+// count where that settles it (a character or line end is one or two bytes, a
+// surrogate pair one), so long documents are never encoded for it.
+bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n);
+
 // The whole text with '\n' between lines.
 QString text(const QPlainTextEdit* editor);
 

@@ -324,6 +324,29 @@ void MainWindow::wireMenus() {
     bind(QStringLiteral("大写转小写"), &MainWindow::onUpperToLowerMenuItem);
     bind(QStringLiteral("简体转繁体"), &MainWindow::onSimplifiedToTraditionalMenuItem);
     bind(QStringLiteral("繁体转简体"), &MainWindow::onTraditionalToSimplifiedMenuItem);
+    connect(closeButton, &QAbstractButton::clicked, this, &MainWindow::onCloseButtonClicked);
+    connect(documentEditor, &QPlainTextEdit::textChanged, this,
+            &MainWindow::onEditorContentChanged);
+    bind(QStringLiteral("新建&X"), &MainWindow::onNewMenuItem);
+    bind(QStringLiteral("打开&D"), &MainWindow::onOpenMenuItem);
+    bind(QStringLiteral("保存&B"), &MainWindow::onSaveMenuItem);
+    bind(QStringLiteral("另存为&L"), &MainWindow::onSaveAsMenuItem);
+    bind(QStringLiteral("历史1"), &MainWindow::onHistoryMenuItem);
+    bind(QStringLiteral("清除记录"), &MainWindow::onClearHistoryMenuItem);
+    bind(QStringLiteral("打印"), &MainWindow::onPrintMenuItem);
+    bind(QStringLiteral("退出&T"), &MainWindow::onExitMenuItem);
+    bind(QStringLiteral("退出记事"), &MainWindow::onTrayExitMenuItem);
+    // Ctrl + the access letter, also while the menu is hidden. In the editor Ctrl+X
+    // stays Cut: the editor claims its own keys before window shortcuts.
+    const std::pair<const char*, Qt::Key> shortcuts[] = {{"新建&X", Qt::Key_X},
+                                                         {"打开&D", Qt::Key_D},
+                                                         {"保存&B", Qt::Key_B},
+                                                         {"另存为&L", Qt::Key_L}};
+    for (const auto& [caption, key] : shortcuts) {
+        QAction* action = menuItem(QString::fromUtf8(caption));
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        addAction(action);
+    }
     bind(QStringLiteral("显示窗口"), &MainWindow::onShowWindowMenuItem);
     bind(QStringLiteral("简体转火星"), &MainWindow::onSimplifiedToMartianMenuItem);
     bind(QStringLiteral("火星转简体"), &MainWindow::onMartianToSimplifiedMenuItem);

@@ -11,7 +11,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
+#include <QTextDocument>
 #include <QScreen>
 #include <QUrl>
 
@@ -96,6 +99,17 @@ bool LinuxDialogs::showFileDialog(FileDialogRequest& request, QWidget* owner) {
     return true;
 }
 
+bool LinuxDialogs::printText(const QString& text, const QFont& font, QWidget* owner) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, owner);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
 std::optional<QByteArray> LinuxFiles::readFile(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     QFile f(path);
@@ -134,6 +148,12 @@ QSize LinuxSystem::screenSize() {
 }
 
 void LinuxSystem::pressKey(int virtualKey) { sendKeyToFocusWidget(virtualKey); }
+
+void LinuxSystem::endProgram(int exitCode) {
+    // Every running event loop returns, so programEntry ends and the clean-up
+    // routine runs as the application object goes.
+    QCoreApplication::exit(exitCode);
+}
 
 bool LinuxShell::openAddress(const QString& address) {
     const QUrl url = addressToUrl(address);

@@ -10,6 +10,7 @@ public:
                                     const QString& initial) override;
     bool showFileDialog(FileDialogRequest& request, QWidget* owner) override;
     bool showFontDialog(FontChoice& choice, QWidget* owner) override;  // linux_font_dialog.cpp
+    bool printText(const QString& text, const QFont& font, QWidget* owner) override;
 };
 
 class LinuxFiles : public Files {
@@ -27,6 +28,7 @@ public:
     QPoint cursorPosition() override;
     QSize screenSize() override;
     void pressKey(int virtualKey) override;
+    void endProgram(int exitCode) override;
 };
 
 class LinuxShell : public Shell {

@@ -12,6 +12,7 @@
 
 #include "platform/font_record.h"
 
+class QFont;
 class QWidget;
 
 namespace platform {
@@ -64,6 +65,8 @@ public:
     // True when confirmed; then choice holds the chosen font and colour. A
     // cancelled dialog leaves choice as it was.
     virtual bool showFontDialog(FontChoice& choice, QWidget* owner) = 0;
+    // Asks for a printer and prints the text in the font; false when cancelled or failed.
+    virtual bool printText(const QString& text, const QFont& font, QWidget* owner) = 0;
 };
 
 class Files {
@@ -87,6 +90,8 @@ public:
     // One press and release of a key given by its virtual-key code (46 Delete),
     // sent to the widget that has the keyboard focus.
     virtual void pressKey(int virtualKey) = 0;
+    // Ends the program at once with the exit code; the clean-up routine still runs.
+    virtual void endProgram(int exitCode) = 0;
 };
 
 class Shell {

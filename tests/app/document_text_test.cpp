@@ -47,3 +47,43 @@ TEST(DocumentText, ReplacedTextKeepsEachLinesEnding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DocumentText, ByteThresholdMatchesTheEncodedLength) {
+    QString smileys;
+    for (int i = 0; i < 600; ++i) smileys += QStringLiteral("\U0001F600");  // a pair: one '?'
+    const QString texts[] = {
+        QString(999, u'a'),
+        QString(500, u'中'),
+        QString(499, u'中') + u'a',
+        QString(300, u'中') + QString(400, u'b'),
+        smileys,
+        QStringLiteral("ab\ncd\ne") + QString(994, u'x'),
+    };
+    for (const QString& text : texts) {
+        QPlainTextEdit editor;
+        editor.setPlainText(text);
+        const qsizetype size = document::bytes(&editor).size();
+        for (qsizetype n : {size - 1, size, size + 1}) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(document::hasAtLeastBytes(&editor, n), size >= n);
+        }
+    }
+}
+
+TEST(DocumentText, ListenersSeeTheLineEndsOfALoadedText) {
+    QPlainTextEdit editor;
+    editor.document()->setModified(true);
+    QByteArray seen;
+    int modificationSignals = 0;
+    QObject::connect(&editor, &QPlainTextEdit::textChanged,
+                     [&] { seen = document::bytes(&editor); });
+    QObject::connect(&editor, &QPlainTextEdit::modificationChanged,
+                     [&](bool on) { modificationSignals += on ? 100 : 1; });
+    document::setBytes(&editor, QByteArray("a\nb\rc"));
+    EXPECT_EQ(seen, QByteArray("a\nb\rc"));
+    EXPECT_EQ(modificationSignals, 1);
+}
+
+}  // namespace

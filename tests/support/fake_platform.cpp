@@ -1,6 +1,7 @@
 #include "support/fake_platform.h"
 
 #include "platform/key_press.h"
+#include <QFont>
 
 namespace fake {
 
@@ -42,6 +43,11 @@ bool Dialogs::showFontDialog(platform::FontChoice& choice, QWidget*) {
 void System::pressKey(int virtualKey) {
     pressedKeys << virtualKey;
     platform::sendKeyToFocusWidget(virtualKey);
+}
+
+bool Dialogs::printText(const QString& text, const QFont& font, QWidget*) {
+    prints.append({text, font.family(), font.pixelSize()});
+    return printAnswer;
 }
 
 std::optional<QByteArray> Files::readFile(const QString& path) {

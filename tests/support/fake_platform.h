@@ -25,6 +25,7 @@ public:
                                     const QString& initial) override;
     bool showFileDialog(platform::FileDialogRequest& request, QWidget* owner) override;
     bool showFontDialog(platform::FontChoice& choice, QWidget* owner) override;
+    bool printText(const QString& text, const QFont& font, QWidget* owner) override;
 
     // Scripted answers, taken in order; an empty script answers Cancel / not confirmed.
     std::deque<int> messageBoxAnswers;
@@ -38,6 +39,14 @@ public:
     QStringList inputTitles;
     QStringList inputInitialTexts;
     QList<platform::FontChoice> fontDialogs;  // as shown
+
+    struct PrintCall {
+        QString text;
+        QString fontFamily;
+        int fontPixelSize;
+    };
+    QList<PrintCall> prints;  // every print asked for
+    bool printAnswer = true;
 };
 
 class Files : public platform::Files {
@@ -61,6 +70,7 @@ public:
     QSize screenSize() override { return screen; }
     // Recorded, then delivered to the focus widget as the real key would be.
     void pressKey(int virtualKey) override;
+    void endProgram(int exitCode) override { endedWith << exitCode; }
 
     QString programDir = QStringLiteral("/opt/tavelun");
     QString exeName = QStringLiteral("tavelun");
@@ -68,6 +78,7 @@ public:
     QPoint cursor{400, 300};
     QSize screen{1280, 1024};
     QList<int> pressedKeys;
+    QList<int> endedWith;  // exit codes of endProgram calls
 };
 
 class Shell : public platform::Shell {

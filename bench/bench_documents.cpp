@@ -1,0 +1,195 @@
+// Opening and saving large GBK documents, and one keystroke in a 40 MB document,
+// each next to a bare baseline: Qt's own GBK decoder and setPlainText.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+#include <cstdio>
+
+#include "app/document_text.h"
+#include "app/main_window.h"
+#include "platform/gbk.h"
+#include "platform/linux_platform.h"
+
+namespace {
+
+QString benchFile(qsizetype megabytes) {
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("tavelun_bench_%1mb.txt").arg(megabytes));
+    if (QFileInfo(path).size() >= megabytes * 1000 * 1000) return path;
+    const QByteArray line =
+        gbk::encode(QStringLiteral("中文文本测试，第一行有标点和 ASCII text 123 abc。\r\n"));
+    QByteArray bytes;
+    bytes.reserve(megabytes * 1000 * 1000 + line.size());
+    while (bytes.size() < megabytes * 1000 * 1000) bytes += line;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void openBaseline(QPlainTextEdit& editor, const QString& path) {
+    QStringDecoder decoder("GBK");
+    editor.setPlainText(decoder.decode(readAll(path)));
+    QApplication::processEvents();
+}
+
+void openOurs(QPlainTextEdit& editor, const QString& path) {
+    document::setBytes(&editor, platform::LinuxFiles().readFile(path).value_or(QByteArray()));
+    QApplication::processEvents();
+}
+
+void runOpen(benchmark::State& state, void (*open)(QPlainTextEdit&, const QString&)) {
+    const QString path = benchFile(state.range(0));
+    for (auto _ : state) {
+        QPlainTextEdit editor;
+        editor.resize(780, 584);
+        editor.show();
+        open(editor, path);
+        state.PauseTiming();
+        editor.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+void BM_OpenBaseline(benchmark::State& state) {
+    runOpen(state, openBaseline);
+}
+void BM_Open(benchmark::State& state) {
+    runOpen(state, openOurs);
+}
+
+void runSave(benchmark::State& state, bool ours) {
+    const QString path = benchFile(state.range(0));
+    const QString out = path + QStringLiteral(".saved");
+    QPlainTextEdit editor;
+    openOurs(editor, path);
+    for (auto _ : state) {
+        if (ours) {
+            platform::LinuxFiles().writeFile(out, document::bytes(&editor));
+        } else {
+            QStringEncoder encoder("GBK");
+            QFile f(out);
+            f.open(QIODevice::WriteOnly);
+            f.write(encoder.encode(editor.toPlainText()));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    QFile::remove(out);
+}
+
+void BM_SaveBaseline(benchmark::State& state) {
+    runSave(state, false);
+}
+void BM_Save(benchmark::State& state) {
+    runSave(state, true);
+}
+
+// A key typed in the middle of a 40 MB document: a bare editor, and the main
+// window's editor with its content-changed handler.
+void runKeystroke(benchmark::State& state, QPlainTextEdit* editor) {
+    openOurs(*editor, benchFile(40));
+    editor->show();
+    editor->setFocus();
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(editor->document()->characterCount() / 2);
+    editor->setTextCursor(cursor);
+    for (auto _ : state) QTest::keyClick(editor, Qt::Key_A);
+}
+
+void BM_KeystrokeBare(benchmark::State& state) {
+    MainWindow window;
+    QObject::disconnect(window.documentEditor, &QPlainTextEdit::textChanged, &window, nullptr);
+    window.show();
+    runKeystroke(state, window.documentEditor);
+}
+
+void BM_Keystroke(benchmark::State& state) {
+    MainWindow window;
+    window.show();
+    runKeystroke(state, window.documentEditor);
+}
+
+// The content-changed handler alone, on a 40 MB document (scroll bars not yet set).
+void BM_ContentChangedHandler(benchmark::State& state) {
+    MainWindow window;
+    openOurs(*window.documentEditor, benchFile(40));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        state.ResumeTiming();
+        window.onEditorContentChanged();
+    }
+}
+
+// Peak memory of opening the 40 MB file, each way in a fresh process, which
+// reports its own high-water mark.
+long peakKilobytes(const char* mode) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--open-once"), QString::fromLatin1(mode)});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+long ownPeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void BM_PeakMemory40MB(benchmark::State& state) {
+    benchFile(40);
+    long baseline = 0, ours = 0;
+    for (auto _ : state) {
+        baseline = peakKilobytes("baseline");
+        ours = peakKilobytes("ours");
+    }
+    state.counters["baseline_MB"] = double(baseline) / 1024;
+    state.counters["ours_MB"] = double(ours) / 1024;
+    state.counters["ratio"] = double(ours) / double(baseline);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenBaseline)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Open)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveBaseline)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KeystrokeBare)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ContentChangedHandler)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_PeakMemory40MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::installLinuxPlatform();
+    if (argc == 3 && qstrcmp(argv[1], "--open-once") == 0) {
+        QPlainTextEdit editor;
+        editor.resize(780, 584);
+        editor.show();
+        (qstrcmp(argv[2], "ours") == 0 ? openOurs : openBaseline)(editor, benchFile(40));
+        std::printf("%ld\n", ownPeakKilobytes());
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
