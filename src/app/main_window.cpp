@@ -18,6 +18,7 @@
 #include "app/resources_access.h"
 #include "app/settings_store.h"
 #include "app/splash_window.h"
+#include "app/unit_factory.h"
 #include "platform/platform.h"
 #include "platform/units/button_down_watch.h"
 #include "platform/units/picture_button.h"
@@ -49,26 +50,13 @@ QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name) {
     return box;
 }
 
-platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
-                                           const QStringList& pictures, const QString& tip = {}) {
-    auto* button = new platform::PictureButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    QVector<QPixmap> pixmaps;
-    for (const QString& picture : pictures) pixmaps << resourcePixmap(picture);
-    button->setPictures(pixmaps);
+// A title-strip button: its own arrow pointer and a tooltip.
+platform::PictureButton* makeStripButton(QWidget* parent, const QString& name, QRect place,
+                                         const QStringList& pictures, const QString& tip = {}) {
+    auto* button = makePictureButton(parent, name, place, pictures);
     if (!tip.isEmpty()) button->setToolTipText(tip);
     button->setCursor(arrowPointer());
     return button;
-}
-
-platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
-                                      const QString& caption) {
-    auto* label = new platform::TransparentLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setTextColour(Qt::black);
-    return label;
 }
 
 }  // namespace
@@ -118,7 +106,7 @@ void MainWindow::buildUnits() {
     // The title strip moves the window; its caption takes no clicks.
     titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    titleIconButton = makePictureButton(this, QStringLiteral("图形按钮2"), {6, 4, 16, 16}, {});
+    titleIconButton = makeStripButton(this, QStringLiteral("图形按钮2"), {6, 4, 16, 16}, {});
     titleIconButton->setPictures({programIcon().pixmap(16, 16)});
     titleIconButton->setCursor(penPointer());
 
@@ -135,21 +123,15 @@ void MainWindow::buildUnits() {
         {&toolsToolButton, "超级按钮3", 208, "打开各种实用工具", "btn_tools"},
         {&settingsToolButton, "超级按钮5", 232, "系统设置", "btn_settings"},
     };
-    for (const ToolButton& b : toolButtons) {
-        const QString picture = QString::fromLatin1(b.picture);
-        *b.member = makePictureButton(
-            this, QString::fromUtf8(b.name), {b.left, 8, 8, 8},
-            {picture + QStringLiteral("_0.png"), picture + QStringLiteral("_1.png")},
-            QString::fromUtf8(b.tip));
-    }
-    minimiseButton =
-        makePictureButton(this, QStringLiteral("最小化"), {731, 1, 19, 19},
-                          {QStringLiteral("btn_min_0.png"), QStringLiteral("btn_min_1.png"),
-                           QStringLiteral("btn_min_2.png")});
+    for (const ToolButton& b : toolButtons)
+        *b.member = makeStripButton(this, QString::fromUtf8(b.name), {b.left, 8, 8, 8},
+                                    statePictures(QString::fromLatin1(b.picture), 2),
+                                    QString::fromUtf8(b.tip));
+    minimiseButton = makeStripButton(this, QStringLiteral("最小化"), {731, 1, 19, 19},
+                                     statePictures(QStringLiteral("btn_min"), 3));
     minimiseButton->setAccessibleName(QStringLiteral("最小化"));
-    closeButton =
-        makePictureButton(this, QStringLiteral("关闭"), {752, 1, 19, 19},
-                          {QStringLiteral("btn_close_0.png"), QStringLiteral("btn_close_1.png")});
+    closeButton = makeStripButton(this, QStringLiteral("关闭"), {752, 1, 19, 19},
+                                  statePictures(QStringLiteral("btn_close"), 2));
     closeButton->setAccessibleName(QStringLiteral("关闭"));
 
     clockLabel = makeLabel(this, QStringLiteral("时间标签"), {0, 608, 304, 16}, {});

@@ -5,6 +5,7 @@
 
 #include "app/document_commands.h"
 #include "app/resources_access.h"
+#include "app/unit_factory.h"
 #include "platform/platform.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
@@ -19,24 +20,9 @@ QLabel* makePicture(QWidget* parent, const QString& name, QRect place, const QSt
     return box;
 }
 
-platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
-                                      const QString& caption) {
-    auto* label = new platform::TransparentLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setTextColour(Qt::black);
-    return label;
-}
-
 platform::PictureButton* makeButton(QWidget* parent, const QString& name, QRect place,
                                     const QString& picture, const QString& accessibleName) {
-    auto* button = new platform::PictureButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    QVector<QPixmap> pictures;
-    for (int state = 0; state < 3; ++state)
-        pictures << resourcePixmap(QStringLiteral("%1_%2.png").arg(picture).arg(state));
-    button->setPictures(pictures);
+    auto* button = makePictureButton(parent, name, place, statePictures(picture, 3));
     button->setAccessibleName(accessibleName);
     return button;
 }

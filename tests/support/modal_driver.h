@@ -12,46 +12,39 @@
 
 namespace testing_support {
 
-template <class W>
-void whenOpen(std::function<void(W*)> action, int giveUpMs = 5000) {
+// Polls find() every millisecond from the event loops that run meanwhile; calls
+// act on the first non-null result, or gives up after giveUpMs ticks.
+template <class T>
+void whenFound(std::function<T*()> find, std::function<void(T*)> act, int giveUpMs) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(1);
-    auto elapsed = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, elapsed, giveUpMs] {
-        W* window = platform::findOpen<W>();
-        if (window && window->isVisible()) {
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, find, act, ticks, giveUpMs] {
+        T* found = find();
+        if (found || ++*ticks > giveUpMs) {
             timer->stop();
             timer->deleteLater();
-            action(window);
-            return;
-        }
-        if (++*elapsed > giveUpMs) {
-            timer->stop();
-            timer->deleteLater();
+            if (found) act(found);
         }
     });
     timer->start();
 }
 
+template <class W>
+void whenOpen(std::function<void(W*)> action, int giveUpMs = 5000) {
+    whenFound<W>(
+        [] {
+            W* window = platform::findOpen<W>();
+            return window && window->isVisible() ? window : nullptr;
+        },
+        action, giveUpMs);
+}
+
 // Calls action on the active modal widget of type W (message boxes, dialogs).
 template <class W>
 void whenModal(std::function<void(W*)> action, int giveUpMs = 5000) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(1);
-    auto elapsed = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, elapsed, giveUpMs] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-            return;
-        }
-        if (++*elapsed > giveUpMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    whenFound<W>([] { return qobject_cast<W*>(QApplication::activeModalWidget()); }, action,
+                 giveUpMs);
 }
 
 }  // namespace testing_support

@@ -1,0 +1,32 @@
+#include "app/unit_factory.h"
+
+#include "app/resources_access.h"
+#include "platform/units/picture_button.h"
+#include "platform/units/transparent_label.h"
+
+platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
+                                      const QString& caption) {
+    auto* label = new platform::TransparentLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setTextColour(Qt::black);
+    return label;
+}
+
+platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
+                                           const QStringList& pictures) {
+    auto* button = new platform::PictureButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    QVector<QPixmap> pixmaps;
+    for (const QString& picture : pictures) pixmaps << resourcePixmap(picture);
+    button->setPictures(pixmaps);
+    return button;
+}
+
+QStringList statePictures(const QString& stem, int count) {
+    QStringList names;
+    for (int state = 0; state < count; ++state)
+        names << QStringLiteral("%1_%2.png").arg(stem).arg(state);
+    return names;
+}

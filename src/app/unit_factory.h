@@ -1,0 +1,19 @@
+#pragma once
+// Units built from their definition: name, place and the built-in pictures.
+#include <QRect>
+#include <QStringList>
+
+class QWidget;
+namespace platform {
+class PictureButton;
+class TransparentLabel;
+}  // namespace platform
+
+// A transparent label with black text.
+platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
+                                      const QString& caption);
+// A picture button showing the named built-in pictures for its states.
+platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
+                                           const QStringList& pictures);
+// "stem_0.png" … "stem_{count-1}.png".
+QStringList statePictures(const QString& stem, int count);
