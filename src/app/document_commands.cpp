@@ -94,8 +94,16 @@ void saveDocument() {
     const QString path = w.currentDocumentPath();
     const QByteArray bytes = document::bytes(w.documentEditor);
     if (!writeBytes(path, bytes)) return;
-    // Show what the file now holds; it is what was just written.
-    reloadDocument(platform::files().readFile(path).value_or(bytes));
+    // Show what the file now holds. When that is what was just written (the usual
+    // case) the text already shows it: only the flag changes, which spares a large
+    // document a full reload.
+    const QByteArray onDisk = platform::files().readFile(path).value_or(bytes);
+    if (onDisk == bytes) {
+        w.documentEditor->document()->setModified(false);
+        w.documentEditor->setFocus();
+        return;
+    }
+    reloadDocument(onDisk);
 }
 
 void MainWindow::onNewMenuItem() {

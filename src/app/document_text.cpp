@@ -74,24 +74,33 @@ void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes) {
 }
 
 QByteArray bytes(const QPlainTextEdit* editor) {
-    QByteArray out;
+    // One pass over the raw text (blocks separated by U+2029), each block's
+    // ending taken from the block itself.
     const QTextDocument* doc = editor->document();
-    out.reserve(doc->characterCount() * 2);
+    const QString raw = doc->toRawText();
+    QByteArray out(raw.size() * 2, Qt::Uninitialized);  // a separator takes at most 2 bytes
+    char* d = out.data();
+    qsizetype start = 0;
     for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
-        out += gbk::encode(block.text());
+        qsizetype end = raw.indexOf(QChar::ParagraphSeparator, start);
+        if (end < 0) end = raw.size();
+        d += gbk::encodeInto(QStringView(raw).mid(start, end - start), d);
+        start = end + 1;
         if (!block.next().isValid()) break;
         switch (endOf(block)) {
             case Lf:
-                out += '\n';
+                *d++ = '\n';
                 break;
             case Cr:
-                out += '\r';
+                *d++ = '\r';
                 break;
             case CrLf:
-                out += "\r\n";
+                *d++ = '\r';
+                *d++ = '\n';
                 break;
         }
     }
+    out.truncate(d - out.data());
     return out;
 }
 

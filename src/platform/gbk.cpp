@@ -88,11 +88,10 @@ QString decode(QByteArrayView bytes) {
     return out;
 }
 
-QByteArray encode(QStringView text) {
+qsizetype encodeInto(QStringView text, char* out) {
     const auto& table = encodeTable().code;
     const qsizetype n = text.size();
-    QByteArray out(n * 2, Qt::Uninitialized);
-    auto* d = reinterpret_cast<unsigned char*>(out.data());
+    auto* d = reinterpret_cast<unsigned char*>(out);
     auto* const start = d;
     const char16_t* s = text.utf16();
     qsizetype i = 0;
@@ -116,7 +115,12 @@ QByteArray encode(QStringView text) {
             *d++ = '?';
         }
     }
-    out.truncate(d - start);
+    return d - start;
+}
+
+QByteArray encode(QStringView text) {
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    out.truncate(encodeInto(text, out.data()));
     return out;
 }
 

@@ -21,6 +21,9 @@ QString decode(QByteArrayView bytes);
 // Characters without a GBK form become '?' (as the system's own conversion does).
 QByteArray encode(QStringView text);
 
+// Encodes into out, which holds at least 2 * text.size() bytes; returns the count.
+qsizetype encodeInto(QStringView text, char* out);
+
 // GBK bytes of one UTF-16 unit (a surrogate half counts as 1 for a high, 0 for a
 // low surrogate, so a pair costs the one '?' it encodes to).
 int byteLengthOf(char16_t c);

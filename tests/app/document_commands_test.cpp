@@ -241,6 +241,18 @@ TEST_F(DocumentCommandsTest, TitledSaveWritesOverTheFileAndClearsTheFlag) {
     EXPECT_FALSE(editor()->textCursor().hasSelection());
 }
 
+TEST_F(DocumentCommandsTest, TitledSaveShowsWhatTheFileHoldsAfterwards) {
+    startWith(kFile);
+    fake.files.contents.insert(kFile, "old content");
+    fake.files.replacedAfterWrite.insert(kFile, "changed\nby another writer");
+    type(QStringLiteral("mine"));
+
+    choose("保存&B");
+
+    EXPECT_EQ(shownBytes(), QByteArray("changed\nby another writer"));
+    EXPECT_FALSE(modified());
+}
+
 TEST_F(DocumentCommandsTest, FailedWriteKeepsTheTextAndTheFlag) {
     startWith(kFile);
     fake.files.contents.insert(kFile, "old content");

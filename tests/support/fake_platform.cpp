@@ -59,7 +59,7 @@ std::optional<QByteArray> Files::readFile(const QString& path) {
 
 bool Files::writeFile(const QString& path, const QByteArray& bytes) {
     if (unwritable.contains(path) || path.isEmpty()) return false;
-    contents.insert(path, bytes);
+    contents.insert(path, replacedAfterWrite.value(path, bytes));
     writes << path;
     return true;
 }

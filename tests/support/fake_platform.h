@@ -59,6 +59,8 @@ public:
     QStringList unreadable;  // exist, but reading fails
     QStringList unwritable;  // writing fails, the old content stays
     QStringList writes;      // paths, in order
+    // Content another writer puts in place right after a write of that path.
+    QHash<QString, QByteArray> replacedAfterWrite;
 };
 
 class System : public platform::System {
