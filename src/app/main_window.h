@@ -135,11 +135,6 @@ public:
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
 
-signals:
-    // Every menu item chosen, by its definition caption (for wiring parts that
-    // come later and for tests).
-    void menuItemChosen(const QString& caption);
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

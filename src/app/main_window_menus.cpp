@@ -179,11 +179,6 @@ void MainWindow::buildMenus() {
     }
     items_.value(QStringLiteral("关闭记录"))->setVisible(false);
     items_.value(QStringLiteral("退出更新"))->setVisible(false);
-    for (auto it = items_.cbegin(); it != items_.cend(); ++it) {
-        const QString caption = it.key();
-        connect(it.value(), &QAction::triggered, this,
-                [this, caption] { emit menuItemChosen(caption); });
-    }
 }
 
 QAction* MainWindow::menuItem(const QString& caption) const {

@@ -32,8 +32,7 @@ int programEntry(int argc, char** argv) {
     qAddPostRoutine(cleanUp);
     MainWindow* main = openMainWindow();
     QObject::connect(main, &platform::FormWindow::closed, &app, &QCoreApplication::quit);
-    const int code = app.exec();
+    app.exec();
     delete main;
-    Q_UNUSED(code);
     return 0;
 }
