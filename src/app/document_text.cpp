@@ -122,7 +122,11 @@ bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n) {
 }
 
 QString text(const QPlainTextEdit* editor) {
-    return editor->toPlainText();
+    // Not toPlainText(): that also turns a line separator into '\n' and a no-break
+    // space into a blank, so text written back would gain lines and lose characters.
+    QString raw = editor->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    return raw;
 }
 
 }  // namespace document

@@ -28,7 +28,7 @@ void replaceText(QPlainTextEdit* editor, const QString& text);
 // surrogate pair one), so long documents are never encoded for it.
 bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n);
 
-// The whole text with '\n' between lines.
+// The whole text with '\n' between lines, every other character as it is.
 QString text(const QPlainTextEdit* editor);
 
 // Splits GBK bytes into Unicode lines joined by '\n' and the ending of each line

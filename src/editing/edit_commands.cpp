@@ -61,15 +61,14 @@ void MainWindow::onFindMenuItem() {
     state.lastFindText = gbk::encode(*answer);
 
     const QString text = document::text(documentEditor);
-    const qsizetype at = editing::findGbk(gbk::encode(text), state.lastFindText);
+    const qsizetype at = editing::findInText(text, state.lastFindText);
     if (at < 0) {
         platform::dialogs().messageBox(QStringLiteral("没有找到指定文件"), platform::mb::kOk, {});
         return;
     }
     documentEditor->setFocus();
     QTextCursor cursor(documentEditor->document());
-    cursor.setPosition(int(gbk::positionOf(text, at)));
-    cursor.setPosition(int(gbk::positionOf(text, at + state.lastFindText.size())),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(int(at));
+    cursor.setPosition(int(at + gbk::decode(state.lastFindText).size()), QTextCursor::KeepAnchor);
     documentEditor->setTextCursor(cursor);
 }

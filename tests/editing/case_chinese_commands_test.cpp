@@ -1,3 +1,5 @@
+#include <QTextBlock>
+
 #include "support/editor_fixture.h"
 
 namespace {
@@ -53,6 +55,23 @@ TEST_F(ConversionCommandsTest, ChineseConversionsTakeTheWholeDocument) {
     setDocument("");
     choose("简体转繁体");
     EXPECT_TRUE(documentBytes().isEmpty());
+}
+
+TEST_F(ConversionCommandsTest, WholeDocumentConversionsKeepPastedSeparatorsInTheirLine) {
+    // A pasted line separator or no-break space is a character of its line, not a line
+    // break or a blank: converting must not move the later lines' endings.
+    setDocument(QByteArray("ab\ncd\ref"));
+    QTextCursor cursor(editor()->document());
+    cursor.setPosition(1);
+    cursor.insertText(QStringLiteral("\u2028\u00A0汉"));
+    for (const char* command : {"简体转繁体", "简体转火星"}) {
+        choose(command);
+        EXPECT_EQ(editor()->document()->blockCount(), 3) << command;
+        EXPECT_EQ(editor()->document()->firstBlock().text().mid(1, 2),
+                  QStringLiteral("\u2028\u00A0"))
+            << command;
+        EXPECT_EQ(documentBytes().right(7), QByteArray("b\ncd\ref")) << command;
+    }
 }
 
 }  // namespace

@@ -207,4 +207,22 @@ TEST_F(EditCommandsTest, FindReportsAbsentTextAndCancelDoesNothing) {
     EXPECT_EQ(globals().lastFindText, QByteArray("abc"));
 }
 
+TEST_F(EditCommandsTest, FindMatchesNoCharacterThatGbkCannotHold) {
+    // Such characters are written as '?', but they are not question marks, and the
+    // selection must never split a surrogate pair.
+    setDocument("");
+    editor()->textCursor().insertText(QStringLiteral("😀\u00A0中 a?b"));
+    fake.dialogs.inputBoxAnswers = {QStringLiteral("?"), QStringLiteral("中"), QStringLiteral(" ")};
+    choose("查找");
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 6);
+    EXPECT_EQ(selected(), QStringLiteral("?"));
+    choose("查找");
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 3);
+    EXPECT_EQ(selected(), QStringLiteral("中"));
+    choose("查找");
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 4);
+    EXPECT_EQ(selected(), QStringLiteral(" "));
+    EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
+}
+
 }  // namespace
