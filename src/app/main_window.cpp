@@ -213,7 +213,9 @@ void MainWindow::onCreated() {
                 if (reason == QSystemTrayIcon::Trigger) onTrayEvent(1);
                 if (reason == QSystemTrayIcon::Context) onTrayEvent(3);
             });
-    if (QSystemTrayIcon::isSystemTrayAvailable()) trayIcon->show();
+    // Shown even without a tray host: the icon docks once one appears (a panel
+    // started after the program at log-on).
+    trayIcon->show();
 
     platform::appearance().setVisualStyle(1);
     setWindowTitle(kProgramTitle);

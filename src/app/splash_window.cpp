@@ -1,5 +1,6 @@
 #include "app/splash_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -47,8 +48,17 @@ void SplashWindow::onCloseTimerTick() {
     if (globals().splashReady != 1) return;
     closeTimer->stop();
     animationTimer->stop();
+    closingByTimer_ = true;
     closeWindow();
     if (MainWindow* main = MainWindow::instance()) main->setVisible(true);
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    if (!closingByTimer_) {
+        event->ignore();
+        return;
+    }
+    FormWindow::closeEvent(event);
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

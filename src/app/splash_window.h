@@ -23,7 +23,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Only the close timer closes it: the main window is shown as it does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPixmap picture_;
+    bool closingByTimer_ = false;
 };

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QScopeGuard>
 
 #include "platform/gbk.h"
 #include "platform/ini.h"
@@ -196,27 +195,45 @@ bool mainWindowIconic() {
 
 // With a tray host on the display, the program's icon docks there and a left
 // click on it minimises and restores the main window.
+// A tray host docked at the top right of the screen, for as long as it lives.
+class TrayHost {
+public:
+    TrayHost() {
+        process_.start(
+            QStringLiteral("trayer"),
+            {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+             QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+             QStringLiteral("--height"), QStringLiteral("24")});
+    }
+    ~TrayHost() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    // True once its panel is on the screen.
+    bool up() {
+        return process_.waitForStarted() && ts::waitUntil([] {
+                   for (const XWindow& w : ts::programWindows(QStringLiteral("trayer")))
+                       if (w.viewable && w.name == QStringLiteral("panel")) return true;
+                   return false;
+               });
+    }
+
+private:
+    QProcess process_;
+};
+
+std::optional<XWindow> awaitTrayIcon() {
+    return awaitWindow([] { return viewableOfSize(QSize(22, 22)); });
+}
+
 TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
-    QProcess trayer;
-    trayer.start(QStringLiteral("trayer"),
-                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                  QStringLiteral("--height"), QStringLiteral("24")});
-    ASSERT_TRUE(trayer.waitForStarted());
-    const auto stopTrayer = qScopeGuard([&] {
-        trayer.kill();
-        trayer.waitForFinished();
-    });
-    ASSERT_TRUE(ts::waitUntil([] {
-        for (const XWindow& w : ts::programWindows(QStringLiteral("trayer")))
-            if (w.viewable && w.name == QStringLiteral("panel")) return true;
-        return false;
-    }));
+    TrayHost tray;
+    ASSERT_TRUE(tray.up());
 
     ProgramRun run(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
-    const std::optional<XWindow> icon = awaitWindow([] { return viewableOfSize(QSize(22, 22)); });
+    const std::optional<XWindow> icon = awaitTrayIcon();
     ASSERT_TRUE(icon) << "tray icon docked";
     ts::keepScreenshot(QStringLiteral("tray_icon"));
 
@@ -228,6 +245,18 @@ TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
     EXPECT_TRUE(ts::waitUntil([] { return !mainWindowIconic(); }));
     EXPECT_TRUE(
         ts::waitUntil([] { return bool(ts::findViewable(kClass, kMainTitle, kMainSize)); }));
+}
+
+// A tray host that comes up after the program (a panel still starting at log-on)
+// gets the icon all the same.
+TEST_F(ProgramTest, TrayIconDocksInATrayHostStartedLater) {
+    ProgramRun run(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
+    TrayHost tray;
+    ASSERT_TRUE(tray.up());
+    EXPECT_TRUE(awaitTrayIcon()) << "tray icon docked";
+    ts::keepScreenshot(QStringLiteral("tray_icon_late_host"));
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ TEST_F(StartupTest, WelcomeWindowAnimatesAndShowsTheMainWindowAsItCloses) {
     EXPECT_FALSE(platform::findOpen<SplashWindow>());
 }
 
+// The welcome window closes only by its timer: a close asked for by the window
+// manager (Alt+F4) would end its modal loop with the main window never shown.
+TEST_F(StartupTest, WelcomeWindowStaysUntilItsCloseTimer) {
+    MainWindow main;  // built, not shown yet
+    auto* splash = platform::openWindow<SplashWindow>(nullptr, platform::Modality::Modeless);
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->close());
+    EXPECT_EQ(platform::findOpen<SplashWindow>(), splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(main.isVisible());
+
+    splash->onCloseTimerTick();
+    EXPECT_FALSE(platform::findOpen<SplashWindow>());
+    EXPECT_TRUE(main.isVisible());
+}
+
 TEST_F(StartupTest, MainWindowUnitsArePlacedAsDefined) {
     testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
     start();

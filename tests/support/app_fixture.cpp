@@ -48,6 +48,8 @@ MainWindow* AppTest::start() {
 }
 
 void AppTest::TearDown() {
+    // An answer prepared for a window that never came must not meet the next test's.
+    cancelPendingActions();
     // Close every window the test left open.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<platform::FormWindow*>(w) && w != window) w->close();

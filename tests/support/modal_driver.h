@@ -14,9 +14,19 @@ namespace testing_support {
 
 // Polls find() every millisecond from the event loops that run meanwhile; calls
 // act on the first non-null result, or gives up after giveUpMs ticks.
+inline const char* const kPollerName = "testing_support::poller";
+
+// Drops every action still waiting, so none is left over for a later test.
+inline void cancelPendingActions() {
+    for (QTimer* timer :
+         qApp->findChildren<QTimer*>(QLatin1String(kPollerName), Qt::FindDirectChildrenOnly))
+        delete timer;
+}
+
 template <class T>
 void whenFound(std::function<T*()> find, std::function<void(T*)> act, int giveUpMs) {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(QLatin1String(kPollerName));
     timer->setInterval(1);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, find, act, ticks, giveUpMs] {
