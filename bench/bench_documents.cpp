@@ -19,12 +19,15 @@
 
 namespace {
 
-QString benchFile(qsizetype megabytes) {
-    const QString path =
-        QDir::temp().filePath(QStringLiteral("tavelun_bench_%1mb.txt").arg(megabytes));
+// Lines ending in CR LF, or in LF alone when lf is set (each such break is kept
+// on its line apart from the text).
+QString benchFile(qsizetype megabytes, bool lf = false) {
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("tavelun_bench_%1mb%2.txt").arg(megabytes).arg(lf ? "_lf" : ""));
     if (QFileInfo(path).size() >= megabytes * 1000 * 1000) return path;
     const QByteArray line =
-        gbk::encode(QStringLiteral("中文文本测试，第一行有标点和 ASCII text 123 abc。\r\n"));
+        gbk::encode(QStringLiteral("中文文本测试，第一行有标点和 ASCII text 123 abc。") +
+                    (lf ? QStringLiteral("\n") : QStringLiteral("\r\n")));
     QByteArray bytes;
     bytes.reserve(megabytes * 1000 * 1000 + line.size());
     while (bytes.size() < megabytes * 1000 * 1000) bytes += line;
@@ -52,7 +55,7 @@ void openOurs(QPlainTextEdit& editor, const QString& path) {
 }
 
 void runOpen(benchmark::State& state, void (*open)(QPlainTextEdit&, const QString&)) {
-    const QString path = benchFile(state.range(0));
+    const QString path = benchFile(state.range(0), state.range(1));
     for (auto _ : state) {
         QPlainTextEdit editor;
         editor.resize(780, 584);
@@ -73,7 +76,7 @@ void BM_Open(benchmark::State& state) {
 }
 
 void runSave(benchmark::State& state, bool ours) {
-    const QString path = benchFile(state.range(0));
+    const QString path = benchFile(state.range(0), state.range(1));
     const QString out = path + QStringLiteral(".saved");
     QPlainTextEdit editor;
     openOurs(editor, path);
@@ -100,14 +103,15 @@ void BM_Save(benchmark::State& state) {
 
 // A key typed in the middle of a 40 MB document: a bare editor, and the main
 // window's editor with its content-changed handler.
-void runKeystroke(benchmark::State& state, QPlainTextEdit* editor) {
-    openOurs(*editor, benchFile(40));
+void runKeystroke(benchmark::State& state, QPlainTextEdit* editor, bool lf = false,
+                  Qt::Key key = Qt::Key_A) {
+    openOurs(*editor, benchFile(40, lf));
     editor->show();
     editor->setFocus();
     QTextCursor cursor(editor->document());
     cursor.setPosition(editor->document()->characterCount() / 2);
     editor->setTextCursor(cursor);
-    for (auto _ : state) QTest::keyClick(editor, Qt::Key_A);
+    for (auto _ : state) QTest::keyClick(editor, key);
 }
 
 void BM_KeystrokeBare(benchmark::State& state) {
@@ -121,6 +125,13 @@ void BM_Keystroke(benchmark::State& state) {
     MainWindow window;
     window.show();
     runKeystroke(state, window.documentEditor);
+}
+
+// Return in a 40 MB document of LF lines: the new break is set apart as CR LF.
+void BM_ReturnKeyInLfDocument(benchmark::State& state) {
+    MainWindow window;
+    window.show();
+    runKeystroke(state, window.documentEditor, true, Qt::Key_Return);
 }
 
 // The content-changed handler alone, on a 40 MB document (scroll bars not yet set).
@@ -167,12 +178,15 @@ void BM_PeakMemory40MB(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenBaseline)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Open)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveBaseline)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Save)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Arguments: megabytes, LF lines (1) or CR LF lines (0).
+#define SIZES ->Args({4, 0})->Args({40, 0})->Args({40, 1})
+BENCHMARK(BM_OpenBaseline) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Open) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveBaseline) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KeystrokeBare)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ReturnKeyInLfDocument)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_ContentChangedHandler)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_PeakMemory40MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "platform/gbk.h"
@@ -10,16 +11,97 @@
 namespace document {
 namespace {
 
-// Block user state: -1 (never set) and CrLf both mean CR LF.
-LineEnd endOf(const QTextBlock& block) {
-    const int state = block.userState();
-    return state == Lf ? Lf : state == Cr ? Cr : CrLf;
+// A block's format carries the ending of the line break before it (none: CR LF).
+// Block formats go through undo and redo with their blocks, and joining two lines
+// keeps the first one's format, which is the break that is still there.
+constexpr int kEndBefore = QTextFormat::UserProperty + 0x4c45;
+
+LineEnd endBefore(const QTextBlock& block) {
+    const QVariant end = block.blockFormat().property(kEndBefore);
+    return end.isValid() ? LineEnd(end.toInt()) : CrLf;
 }
 
+// A block that a user's edit splits off copies the format of the block it came
+// from, break ending and all, while the break the user added is CR LF: such
+// copies are put right within the same step of the undo history. Split-off
+// blocks are told by their user state, -1; every other block that carries an
+// ending is marked known.
+constexpr int kKnown = 0;
+
+class AddedBreaks : public QObject {
+public:
+    explicit AddedBreaks(QTextDocument* doc) : QObject(doc), doc_(doc) {
+        setObjectName(kName);
+        // A user's edit announces its undo step before its change; undo and redo
+        // announce none, and bring back the very formats they took away.
+        connect(doc, &QTextDocument::undoCommandAdded, this, [this] { userEdit_ = true; });
+        connect(doc, &QTextDocument::contentsChange, this, &AddedBreaks::onChange);
+    }
+
+    static AddedBreaks* watch(QTextDocument* doc) {
+        auto* watcher =
+            static_cast<AddedBreaks*>(doc->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        return watcher ? watcher : new AddedBreaks(doc);
+    }
+    // While the program sets a whole text, whose blocks it marks itself.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+
+private:
+    static constexpr QLatin1StringView kName{"document::AddedBreaks"};
+
+    void onChange(int position, int, int added) {
+        const bool userEdit = userEdit_;
+        userEdit_ = false;
+        if (quiet_) return;
+        QTextCursor cursor(doc_);
+        bool joined = false;
+        // New blocks can only start inside the added text.
+        for (QTextBlock block = doc_->findBlock(position).next();
+             block.isValid() && block.position() <= position + added; block = block.next()) {
+            if (block.userState() != -1 || endBefore(block) == CrLf) continue;
+            if (!userEdit) {
+                block.setUserState(kKnown);  // brought back by undo or redo
+                continue;
+            }
+            if (!joined) cursor.joinPreviousEditBlock();
+            joined = true;
+            QTextBlockFormat format = block.blockFormat();
+            format.clearProperty(kEndBefore);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+        if (joined) cursor.endEditBlock();
+        userEdit_ = false;  // closing the joined step announces it again
+    }
+
+    QTextDocument* doc_;
+    bool userEdit_ = false;
+    bool quiet_ = false;
+};
+
+// ends[i] is the break after line i, kept on block i + 1; runs of one ending
+// take one format change.
 void applyEnds(QTextDocument* doc, const QList<LineEnd>& ends) {
-    QTextBlock block = doc->firstBlock();
-    for (qsizetype i = 0; i < ends.size() && block.isValid(); ++i, block = block.next())
-        if (ends[i] != CrLf || block.userState() != -1) block.setUserState(ends[i]);
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    QTextBlock block = doc->firstBlock().next();
+    for (qsizetype i = 0; i < ends.size() && block.isValid();) {
+        const LineEnd end = ends[i];
+        const int start = block.position();
+        int last = start;
+        for (; i < ends.size() && block.isValid() && ends[i] == end; ++i, block = block.next()) {
+            last = block.position();
+            if (end != CrLf) block.setUserState(kKnown);
+        }
+        if (end == CrLf) continue;
+        QTextBlockFormat format;
+        format.setProperty(kEndBefore, int(end));
+        cursor.setPosition(start);
+        cursor.setPosition(last, QTextCursor::KeepAnchor);
+        cursor.setBlockFormat(format);
+    }
+    doc->setUndoRedoEnabled(undo);
 }
 
 // Makes text the editor's whole text with the given line ends. Listeners of the
@@ -30,8 +112,11 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
     const bool wasModified = doc->isModified();
     {
         const QSignalBlocker quiet(editor);
+        AddedBreaks* watcher = AddedBreaks::watch(doc);
+        watcher->setQuiet(true);
         editor->setPlainText(text);
         applyEnds(doc, ends);
+        watcher->setQuiet(false);
         doc->setModified(false);
     }
     emit editor->textChanged();
@@ -86,8 +171,9 @@ QByteArray bytes(const QPlainTextEdit* editor) {
         if (end < 0) end = raw.size();
         d += gbk::encodeInto(QStringView(raw).mid(start, end - start), d);
         start = end + 1;
-        if (!block.next().isValid()) break;
-        switch (endOf(block)) {
+        const QTextBlock next = block.next();
+        if (!next.isValid()) break;
+        switch (endBefore(next)) {
             case Lf:
                 *d++ = '\n';
                 break;
@@ -107,9 +193,8 @@ QByteArray bytes(const QPlainTextEdit* editor) {
 void replaceText(QPlainTextEdit* editor, const QString& text) {
     QList<LineEnd> ends;
     QTextDocument* doc = editor->document();
-    for (QTextBlock block = doc->firstBlock(); block.isValid() && block.next().isValid();
-         block = block.next())
-        ends.append(endOf(block));
+    for (QTextBlock block = doc->firstBlock().next(); block.isValid(); block = block.next())
+        ends.append(endBefore(block));
     setText(editor, text, ends);
 }
 

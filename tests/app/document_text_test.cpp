@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+#include <functional>
 
 namespace {
 
@@ -84,6 +87,92 @@ TEST(DocumentText, ListenersSeeTheLineEndsOfALoadedText) {
     document::setBytes(&editor, QByteArray("a\nb\rc"));
     EXPECT_EQ(seen, QByteArray("a\nb\rc"));
     EXPECT_EQ(modificationSignals, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A user's edit through the keyboard, undone and redone: every line end the edit
+// did not touch stays what it was, and the break the edit adds is CR LF.
+TEST(DocumentText, EditsUndoAndRedoKeepEachLinesEnding) {
+    const QByteArray file("a\r\nb\nc\rd");  // a=0 CRLF=1 b=2 LF=3 c=4 CR=5 d=6
+    struct Case {
+        const char* name;
+        int anchor, position;
+        std::function<void(QPlainTextEdit&)> edit;
+        QByteArray after;
+    } const cases[] = {
+        {"Delete after a", 1, 1, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Delete); },
+         "ab\nc\rd"},
+        {"Backspace before b", 2, 2,
+         [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Backspace); }, "ab\nc\rd"},
+        {"Delete after b", 3, 3, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Delete); },
+         "a\r\nbc\rd"},
+        {"Return after b", 3, 3, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Return); },
+         "a\r\nb\r\n\nc\rd"},
+        {"Return before b", 2, 2, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Return); },
+         "a\r\n\r\nb\nc\rd"},
+        {"Return after c", 5, 5, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Return); },
+         "a\r\nb\nc\r\n\rd"},
+        {"Return before c", 4, 4, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Return); },
+         "a\r\nb\n\r\nc\rd"},
+        {"typed over two breaks", 1, 5, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_X); },
+         "ax\rd"},
+        {"typed over the last two", 3, 6, [](QPlainTextEdit& e) { QTest::keyClick(&e, Qt::Key_Y); },
+         "a\r\nbyd"},
+        {"lines pasted after b", 3, 3,
+         [](QPlainTextEdit& e) { e.insertPlainText(QStringLiteral("1\n2")); },
+         "a\r\nb1\r\n2\nc\rd"},
+        {"lines pasted after c", 5, 5,
+         [](QPlainTextEdit& e) { e.insertPlainText(QStringLiteral("1\n2\n")); },
+         "a\r\nb\nc1\r\n2\r\n\rd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit editor;
+        document::setBytes(&editor, file);
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(c.anchor);
+        cursor.setPosition(c.position, QTextCursor::KeepAnchor);
+        editor.setTextCursor(cursor);
+
+        c.edit(editor);
+        EXPECT_EQ(document::bytes(&editor), c.after);
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(document::bytes(&editor), file);
+        EXPECT_FALSE(editor.document()->isModified());
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(document::bytes(&editor), c.after);
+        // Once more, now that the document has been through its undo history.
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(document::bytes(&editor), file);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Lines brought back by undo are the file's own lines: a later edit that spans
+// them in one step (as converting the selection does) keeps their endings.
+TEST(DocumentText, OneStepOverLinesBroughtBackByUndoKeepsTheirEndings) {
+    QPlainTextEdit editor;
+    document::setBytes(&editor, QByteArray("ab\ncd\ref"));
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(1);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    editor.document()->undo();
+    ASSERT_EQ(document::bytes(&editor), QByteArray("ab\ncd\ref"));
+
+    cursor.beginEditBlock();
+    for (int position : {6, 3, 0}) {
+        cursor.setPosition(position);
+        cursor.insertText(QStringLiteral("_"));
+    }
+    cursor.endEditBlock();
+    EXPECT_EQ(document::bytes(&editor), QByteArray("_ab\n_cd\r_ef"));
 }
 
 }  // namespace
