@@ -123,8 +123,12 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
     if (wasModified) emit editor->modificationChanged(false);
 }
 
-}  // namespace
-
+// Splits GBK bytes into Unicode lines joined by '\n' and the ending of each line
+// but the last (which has none).
+struct SplitText {
+    QString text;
+    QList<LineEnd> ends;
+};
 SplitText split(const QByteArray& gbkBytes) {
     SplitText out;
     QString decoded = gbk::decode(gbkBytes);
@@ -152,6 +156,8 @@ SplitText split(const QByteArray& gbkBytes) {
     out.text = std::move(decoded);
     return out;
 }
+
+}  // namespace
 
 void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes) {
     const SplitText parts = split(gbkBytes);

@@ -31,12 +31,4 @@ bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n);
 // The whole text with '\n' between lines, every other character as it is.
 QString text(const QPlainTextEdit* editor);
 
-// Splits GBK bytes into Unicode lines joined by '\n' and the ending of each line
-// but the last (which has none).
-struct SplitText {
-    QString text;
-    QList<LineEnd> ends;
-};
-SplitText split(const QByteArray& gbkBytes);
-
 }  // namespace document

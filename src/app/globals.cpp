@@ -22,6 +22,3 @@ ProgramState& globals() {
     return *g_state;
 }
 
-bool globalsAlive() {
-    return bool(g_state);
-}

@@ -29,4 +29,3 @@ void initGlobals();
 void releaseGlobals();
 // Valid between initGlobals and releaseGlobals.
 ProgramState& globals();
-bool globalsAlive();

@@ -1,15 +1,8 @@
 #include "app/resources_access.h"
 
-#include <QFile>
 
 QPixmap resourcePixmap(const QString& name) {
     return QPixmap(QStringLiteral(":/") + name);
-}
-
-QByteArray resourceBytes(const QString& name) {
-    QFile f(QStringLiteral(":/") + name);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
 }
 
 QIcon programIcon() {

@@ -7,7 +7,6 @@
 #include <QString>
 
 QPixmap resourcePixmap(const QString& name);
-QByteArray resourceBytes(const QString& name);
 // The program's icon (all its sizes).
 QIcon programIcon();
 // The pen pointer of the main window and the arrow pointer of its buttons.

@@ -63,14 +63,4 @@ W* openWindow(QWidget* owner, Modality modality, Args&&... args) {
     return guard.data();
 }
 
-// As openWindow, but always a new window, even when one of the class is open.
-template <class W, class... Args>
-W* openNewWindow(QWidget* owner, Modality modality, Args&&... args) {
-    W* window = new W(owner, std::forward<Args>(args)...);
-    window->onCreated();
-    QPointer<W> guard(window);
-    showWindow(window, modality);
-    return guard.data();
-}
-
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include "support/gbk_bytes.h"
 #include "app/document_text.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,7 @@
 
 namespace {
 
-QByteArray hex(const char* h) {
-    return QByteArray::fromHex(h);
-}
+using testing_support::hex;
 
 TEST(DocumentText, UnchangedDocumentGivesBackItsBytes) {
     const QByteArray files[] = {

@@ -1,3 +1,4 @@
+#include "support/gbk_bytes.h"
 #include "editing/case_conversion.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@ struct CaseCase {
     QByteArray lower;
 };
 
-QByteArray g(const char* utf8) {
-    return gbk::encode(QString::fromUtf8(utf8));
-}
+using testing_support::g;
 
 class CaseConversion : public ::testing::TestWithParam<CaseCase> {};
 

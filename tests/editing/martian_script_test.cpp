@@ -1,3 +1,4 @@
+#include "support/gbk_bytes.h"
 #include "editing/martian_script.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@ namespace {
 QByteArray gbkOf(const QString& text) {
     return gbk::encode(text);
 }
-QByteArray hex(const char* h) {
-    return QByteArray::fromHex(h);
-}
+using testing_support::hex;
 
 QByteArray entry(QByteArrayView table, int i) {
     return table.sliced(2 * i, 2).toByteArray();

@@ -1,12 +1,11 @@
+#include "support/gbk_bytes.h"
 #include "platform/gbk.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray hex(const char* h) {
-    return QByteArray::fromHex(h);
-}
+using testing_support::hex;
 
 struct RoundTripCase {
     const char* name;
