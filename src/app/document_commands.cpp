@@ -15,10 +15,6 @@
 
 namespace {
 
-const QString kDocumentSection = QStringLiteral("Tavelun");
-const QString kDocumentKey = QStringLiteral("文件路径");
-const QString kDialogSection = QStringLiteral("打开对话框");
-const QString kDialogKey = QStringLiteral("初始目录");
 const QString kHistoryMenu = QStringLiteral("历史记录");
 const QString kHistoryItem = QStringLiteral("历史1");
 
@@ -77,14 +73,13 @@ bool isDocumentModified() {
     return mainWindow().documentEditor->document()->isModified();
 }
 
-int promptSaveIfModified() {
-    if (!isDocumentModified()) return 0;
+bool promptSaveIfModified() {
+    if (!isDocumentModified()) return true;
     const int answer = platform::dialogs().messageBox(
         QStringLiteral("文件已经被修改，是否保存？"),
         platform::mb::kYesNoCancel | platform::mb::kIconQuestion, kProgramVersionText);
-    if (answer == platform::mb::kResultYes) return saveThroughDialog() ? 0 : 1;
-    if (answer == platform::mb::kResultNo) return 0;
-    return 1;
+    if (answer == platform::mb::kResultYes) return saveThroughDialog();
+    return answer == platform::mb::kResultNo;
 }
 
 void saveDocument() {
@@ -107,14 +102,14 @@ void saveDocument() {
 }
 
 void MainWindow::onNewMenuItem() {
-    if (promptSaveIfModified() == 0) document::setBytes(documentEditor, {});
+    if (promptSaveIfModified()) document::setBytes(documentEditor, {});
 }
 
 void MainWindow::onOpenMenuItem() {
-    fileDialog.settings.initialFolder = readSetting(kDialogSection, kDialogKey);
+    fileDialog.settings.initialFolder = readSetting(settings::kOpenDialogFolder);
     submenu(kHistoryMenu)->menuAction()->setVisible(true);
-    setMenuItemCaption(kHistoryItem, readSetting(kDocumentSection, kDocumentKey));
-    if (promptSaveIfModified() == 1) return;
+    setMenuItemCaption(kHistoryItem, readSetting(settings::kLastDocument));
+    if (!promptSaveIfModified()) return;
     fileDialog.settings.filter = QStringLiteral("文本文件（*.txt）|*.txt|所有文件|*.* ");
     fileDialog.settings.title = QStringLiteral("打开");
     fileDialog.settings.kind = platform::FileDialogKind::Open;
@@ -124,9 +119,9 @@ void MainWindow::onOpenMenuItem() {
     if (!bytes) return;
     document::setBytes(documentEditor, *bytes);
     setCurrentDocumentPath(chosen);
-    writeSetting(kDialogSection, kDialogKey, chosen);
-    writeSetting(kDocumentSection, kDocumentKey, currentDocumentPath());
-    setMenuItemCaption(kHistoryItem, readSetting(kDocumentSection, kDocumentKey));
+    writeSetting(settings::kOpenDialogFolder, chosen);
+    writeSetting(settings::kLastDocument, currentDocumentPath());
+    setMenuItemCaption(kHistoryItem, readSetting(settings::kLastDocument));
 }
 
 void MainWindow::onSaveMenuItem() {
@@ -139,7 +134,7 @@ void MainWindow::onSaveAsMenuItem() {
 
 void MainWindow::onHistoryMenuItem() {
     // It replaces the document as opening does, so it asks first.
-    if (promptSaveIfModified() == 1) return;
+    if (!promptSaveIfModified()) return;
     fileDialog.settings.fileName = currentDocumentPath();
     if (currentDocumentPath().isEmpty()) {
         document::setBytes(documentEditor, {});
@@ -151,8 +146,8 @@ void MainWindow::onHistoryMenuItem() {
 
 void MainWindow::onClearHistoryMenuItem() {
     submenu(kHistoryMenu)->menuAction()->setVisible(false);
-    writeSetting(kDialogSection, kDialogKey, QString());
-    writeSetting(kDocumentSection, kDocumentKey, QString());
+    writeSetting(settings::kOpenDialogFolder, QString());
+    writeSetting(settings::kLastDocument, QString());
     setMenuItemCaption(kHistoryItem, QStringLiteral("... ..."));
 }
 
@@ -168,4 +163,11 @@ void MainWindow::onEditorContentChanged() {
     if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
     documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void MainWindow::restoreLastDocument() {
+    const QString last = readSetting(settings::kLastDocument);
+    setCurrentDocumentPath(last);
+    if (last.isEmpty()) submenu(kHistoryMenu)->menuAction()->setVisible(false);
+    setMenuItemCaption(kHistoryItem, last);
 }

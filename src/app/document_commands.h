@@ -5,9 +5,9 @@
 // True when the document editor's text has unsaved changes.
 bool isDocumentModified();
 
-// Asks whether to save a modified document. 0: the caller goes on; 1: it stops
-// (the user cancelled, or the save that was asked for failed).
-int promptSaveIfModified();
+// Asks whether to save a modified document. True: the caller goes on; false: it
+// stops (the user cancelled, or the save that was asked for failed).
+bool promptSaveIfModified();
 
 // Saves a modified document: through the save dialog when untitled (the document
 // stays untitled and modified), else over its file, which is then read back.

@@ -2,18 +2,19 @@
 
 #include <memory>
 
+#include "app/splash_window.h"
+
 namespace {
 std::unique_ptr<ProgramState> g_state;
 }
 
 void initGlobals() {
     g_state = std::make_unique<ProgramState>();
+    resetSplashState();
 }
 
 void releaseGlobals() {
-    if (!g_state) return;
-    g_state->playerControls.clear();
-    g_state->playerSettings.clear();
+    resetSplashState();
     g_state.reset();
 }
 
@@ -21,4 +22,3 @@ ProgramState& globals() {
     if (!g_state) initGlobals();
     return *g_state;
 }
-

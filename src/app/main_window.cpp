@@ -12,11 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/feedback_window.h"
 #include "app/floating_window.h"
 #include "app/program_info.h"
 #include "app/resources_access.h"
-#include "app/settings_store.h"
 #include "app/splash_window.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
@@ -74,6 +72,7 @@ MainWindow::MainWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHi
     setCursor(penPointer());
     buildUnits();
     buildMenus();
+    wireUnits();
     wireMenus();
 }
 
@@ -220,33 +219,14 @@ void MainWindow::onCreated() {
     platform::appearance().setVisualStyle(1);
     setWindowTitle(kProgramTitle);
 
-    setCurrentDocumentPath(readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")));
-
     if (!platform::findOpen<FloatingWindow>())
         platform::openWindow<FloatingWindow>(nullptr, platform::Modality::Modeless);
     else
         platform::findOpen<FloatingWindow>()->show();
 
-    if (readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")).isEmpty())
-        submenu(QStringLiteral("历史记录"))->menuAction()->setVisible(false);
-    setMenuItemCaption(QStringLiteral("历史1"),
-                       readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")));
-
-    if (readSetting(QStringLiteral("建议窗口"), QStringLiteral("确定")).isEmpty())
-        platform::openWindow<FeedbackWindow>(nullptr, platform::Modality::Modal);
-
-    const QString systemSection = QStringLiteral("系统设置");
-    const QString styleKey = QStringLiteral("XP风格");
-    if (readSetting(systemSection, styleKey) == QLatin1String("1"))
-        platform::appearance().setVisualStyle(1);
-    else if (readSetting(systemSection, styleKey) == QLatin1String("2"))
-        platform::appearance().setVisualStyle(2);
-    else if (readSetting(systemSection, styleKey) == QLatin1String("3"))
-        platform::appearance().setVisualStyle(3);
-    if (readSetting(systemSection, QStringLiteral("启动时最小化")) == settings::kOn)
-        setWindowStateCode(2);
-    if (readSetting(systemSection, QStringLiteral("总在最前")) == settings::kOn)
-        setAlwaysOnTop(true);
+    restoreLastDocument();
+    showFeedbackIfUnanswered();
+    applyStoredOptions();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -278,7 +258,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     FormWindow::closeEvent(event);
 }
 
-void MainWindow::wireMenus() {
+void MainWindow::wireUnits() {
     connect(clockTimer, &QTimer::timeout, this, &MainWindow::onClockTimerTick);
     clockTimer->start();
     connect(fileToolButton, &QAbstractButton::clicked, this, &MainWindow::onFileToolButtonClicked);
@@ -290,51 +270,14 @@ void MainWindow::wireMenus() {
     connect(settingsToolButton, &QAbstractButton::clicked, this,
             &MainWindow::onSettingsToolButtonClicked);
     connect(minimiseButton, &QAbstractButton::clicked, this, &MainWindow::onMinimiseButtonClicked);
+    connect(closeButton, &QAbstractButton::clicked, this, &MainWindow::onCloseButtonClicked);
     connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
             &MainWindow::onForumLabelMouseDown);
+    connect(documentEditor, &QPlainTextEdit::textChanged, this,
+            &MainWindow::onEditorContentChanged);
     // The editor's right button shows the "编辑" menu instead of the editor's own.
     documentEditor->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(new platform::ButtonDownWatch(documentEditor->viewport()),
             &platform::ButtonDownWatch::rightButtonDown, this,
             &MainWindow::onEditorRightButtonDown);
-    bind(QStringLiteral("全选"), &MainWindow::onSelectAllMenuItem);
-    bind(QStringLiteral("剪切"), &MainWindow::onCutMenuItem);
-    bind(QStringLiteral("复制"), &MainWindow::onCopyMenuItem);
-    bind(QStringLiteral("粘贴"), &MainWindow::onPasteMenuItem);
-    bind(QStringLiteral("字体"), &MainWindow::onFontMenuItem);
-    bind(QStringLiteral("清空"), &MainWindow::onClearMenuItem);
-    bind(QStringLiteral("查找"), &MainWindow::onFindMenuItem);
-    bind(QStringLiteral("小写转大写"), &MainWindow::onLowerToUpperMenuItem);
-    bind(QStringLiteral("大写转小写"), &MainWindow::onUpperToLowerMenuItem);
-    bind(QStringLiteral("简体转繁体"), &MainWindow::onSimplifiedToTraditionalMenuItem);
-    bind(QStringLiteral("繁体转简体"), &MainWindow::onTraditionalToSimplifiedMenuItem);
-    connect(closeButton, &QAbstractButton::clicked, this, &MainWindow::onCloseButtonClicked);
-    connect(documentEditor, &QPlainTextEdit::textChanged, this,
-            &MainWindow::onEditorContentChanged);
-    bind(QStringLiteral("新建&X"), &MainWindow::onNewMenuItem);
-    bind(QStringLiteral("打开&D"), &MainWindow::onOpenMenuItem);
-    bind(QStringLiteral("保存&B"), &MainWindow::onSaveMenuItem);
-    bind(QStringLiteral("另存为&L"), &MainWindow::onSaveAsMenuItem);
-    bind(QStringLiteral("历史1"), &MainWindow::onHistoryMenuItem);
-    bind(QStringLiteral("清除记录"), &MainWindow::onClearHistoryMenuItem);
-    bind(QStringLiteral("打印"), &MainWindow::onPrintMenuItem);
-    bind(QStringLiteral("退出&T"), &MainWindow::onExitMenuItem);
-    bind(QStringLiteral("退出记事"), &MainWindow::onTrayExitMenuItem);
-    // Ctrl + the access letter, also while the menu is hidden. In the editor Ctrl+X
-    // stays Cut: the editor claims its own keys before window shortcuts.
-    const std::pair<const char*, Qt::Key> shortcuts[] = {{"新建&X", Qt::Key_X},
-                                                         {"打开&D", Qt::Key_D},
-                                                         {"保存&B", Qt::Key_B},
-                                                         {"另存为&L", Qt::Key_L}};
-    for (const auto& [caption, key] : shortcuts) {
-        QAction* action = menuItem(QString::fromUtf8(caption));
-        action->setShortcut(QKeySequence(Qt::CTRL | key));
-        addAction(action);
-    }
-    bind(QStringLiteral("显示窗口"), &MainWindow::onShowWindowMenuItem);
-    bind(QStringLiteral("简体转火星"), &MainWindow::onSimplifiedToMartianMenuItem);
-    bind(QStringLiteral("火星转简体"), &MainWindow::onMartianToSimplifiedMenuItem);
-    bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
-    bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
-    bind(QStringLiteral("字符表情"), &MainWindow::onEmoticonsMenuItem);
 }

@@ -5,6 +5,8 @@
 // the folder of the part of the program that owns it.
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QPointer>
 
 #include "platform/file_dialog.h"
@@ -23,6 +25,16 @@ namespace platform {
 class PictureButton;
 class TransparentLabel;
 }  // namespace platform
+
+class MainWindow;
+
+// One menu item and its handler, by the item's caption in the menu outline.
+// Each folder wires its own items from one table of these.
+struct MenuBinding {
+    const char* caption;  // UTF-8
+    void (MainWindow::*handler)();
+    const char* shortcut = nullptr;  // also works while the menu is hidden
+};
 
 class MainWindow : public platform::FormWindow {
     Q_OBJECT
@@ -69,6 +81,9 @@ public:
     QAction* menuItem(const QString& caption) const;
     QMenu* submenu(const QString& caption) const;
 
+    // True when the item has a handler.
+    bool isMenuItemBound(const QString& caption) const;
+
     // Caption of a menu item as shown (an "&" in it is shown, not an access key).
     void setMenuItemCaption(const QString& caption, const QString& text);
     QString menuItemCaption(const QString& caption) const;
@@ -104,6 +119,7 @@ public:
     void onHistoryMenuItem();
     void onClearHistoryMenuItem();
     void onPrintMenuItem();
+    void restoreLastDocument();
     void onEditorContentChanged();
     void onCloseButtonClicked();
     void onExitMenuItem();
@@ -127,13 +143,8 @@ public:
     void onEmoticonsMenuItem();
 
     // --- options
-    void onHelpMenuItem();
-    void onUpdateLogMenuItem();
-    void onCloseLogMenuItem();
-    void onUpdateNoticeMenuItem();
-    void onCloseUpdateNoticeMenuItem();
-    void onTrayAboutMenuItem();
-    void onAboutMenuItem();
+    void showFeedbackIfUnanswered();
+    void applyStoredOptions();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -144,12 +155,24 @@ protected:
 private:
     void buildUnits();
     void buildMenus();
+    void wireUnits();
     void wireMenus();
-    // Connects a menu item to a handler.
-    void bind(const QString& caption, void (MainWindow::*handler)());
+    // Connects a menu item to its handler (and shortcut).
+    void bind(const MenuBinding& binding);
+
+    // The menu tables, one per folder, each defined in its folder.
+    static QList<MenuBinding> appMenuTable();
+    static QList<MenuBinding> editingMenuTable();
+    static QList<MenuBinding> optionsMenuTable();
+    static QList<MenuBinding> readerMenuTable();
+    static QList<MenuBinding> calendarMenuTable();
+    static QList<MenuBinding> screenshotMenuTable();
+    static QList<MenuBinding> mediaMenuTable();
+    static QList<MenuBinding> toolsMenuTable();
 
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> submenus_;
+    QSet<QString> bound_;
     QPoint dragOffset_;
     bool dragging_ = false;
 };

@@ -189,8 +189,26 @@ QMenu* MainWindow::submenu(const QString& caption) const {
     return submenus_.value(caption);
 }
 
-void MainWindow::bind(const QString& caption, void (MainWindow::*handler)()) {
+bool MainWindow::isMenuItemBound(const QString& caption) const {
+    return bound_.contains(caption);
+}
+
+void MainWindow::bind(const MenuBinding& binding) {
+    const QString caption = QString::fromUtf8(binding.caption);
     QAction* action = items_.value(caption);
-    Q_ASSERT_X(action, "MainWindow::bind", qPrintable(caption));
-    if (action) connect(action, &QAction::triggered, this, handler);
+    Q_ASSERT_X(action, "MainWindow::bind", binding.caption);
+    if (!action) return;
+    connect(action, &QAction::triggered, this, binding.handler);
+    bound_.insert(caption);
+    if (binding.shortcut) {
+        action->setShortcut(QKeySequence(QString::fromLatin1(binding.shortcut)));
+        addAction(action);  // works while the menu is hidden
+    }
+}
+
+void MainWindow::wireMenus() {
+    for (const auto& table :
+         {appMenuTable(), editingMenuTable(), optionsMenuTable(), readerMenuTable(),
+          calendarMenuTable(), screenshotMenuTable(), mediaMenuTable(), toolsMenuTable()})
+        for (const MenuBinding& binding : table) bind(binding);
 }

@@ -11,10 +11,12 @@ QString filePath() {
 
 }  // namespace settings
 
-QString readSetting(const QString& section, const QString& key) {
-    return ini::read(settings::filePath(), section, key);
+QString readSetting(settings::SettingKey key) {
+    return ini::read(settings::filePath(), QString::fromUtf8(key.section),
+                     QString::fromUtf8(key.key));
 }
 
-bool writeSetting(const QString& section, const QString& key, const QString& value) {
-    return ini::write(settings::filePath(), section, key, value);
+bool writeSetting(settings::SettingKey key, const QString& value) {
+    return ini::write(settings::filePath(), QString::fromUtf8(key.section),
+                      QString::fromUtf8(key.key), value);
 }

@@ -1,10 +1,29 @@
 #pragma once
-// The program's lasting settings: deploy.ynk beside the executable, read and
-// written one key at a time; a missing file, section or key reads as empty.
+// The program's lasting settings: deploy.ynk, read and written one key at a
+// time; a missing file, section or key reads as empty. Every key the program
+// uses is named once below.
 
 #include <QString>
 
 namespace settings {
+
+struct SettingKey {
+    const char* section;  // UTF-8
+    const char* key;
+};
+
+// The last opened document, also the one history entry.
+inline constexpr SettingKey kLastDocument{"Tavelun", "文件路径"};
+// The open dialog's start folder (the last opened document's full name).
+inline constexpr SettingKey kOpenDialogFolder{"打开对话框", "初始目录"};
+// "1" blue, "2" green, "3" silver.
+inline constexpr SettingKey kVisualStyle{"系统设置", "XP风格"};
+inline constexpr SettingKey kStartMinimised{"系统设置", "启动时最小化"};
+inline constexpr SettingKey kAlwaysOnTop{"系统设置", "总在最前"};
+// The full name of the chosen skin picture.
+inline constexpr SettingKey kSkinPicture{"皮肤设置", "皮肤地址"};
+// Empty until the feedback window has been answered.
+inline constexpr SettingKey kFeedbackAnswered{"建议窗口", "确定"};
 
 // Logical values as stored.
 inline const QString kOn = QStringLiteral("真");
@@ -14,6 +33,6 @@ QString filePath();
 
 }  // namespace settings
 
-QString readSetting(const QString& section, const QString& key);
+QString readSetting(settings::SettingKey key);
 // False when the value could not be stored (it is refused when it holds a line break).
-bool writeSetting(const QString& section, const QString& key, const QString& value);
+bool writeSetting(settings::SettingKey key, const QString& value);

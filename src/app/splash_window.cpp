@@ -6,10 +6,21 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/globals.h"
 #include "app/main_window.h"
 #include "app/resources_access.h"
 #include "platform/units/transparent_label.h"
+
+namespace {
+SplashState g_splash;
+}
+
+SplashState& splashState() {
+    return g_splash;
+}
+
+void resetSplashState() {
+    g_splash = {};
+}
 
 SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
     setFixedSize(513, 388);
@@ -35,17 +46,17 @@ SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWind
 void SplashWindow::onCreated() {
     closeTimer->start(1500);
     animationTimer->start(300);
-    globals().splashReady = 1;
+    splashState().ready = 1;
 }
 
 void SplashWindow::onAnimationTimerTick() {
-    auto& step = globals().splashAnimationStep;
+    int& step = splashState().animationStep;
     step = step == 3 ? 0 : step + 1;
     welcomeLabel->setCaption(QStringLiteral("初始化中") + QString(step, QChar(0x2026)));
 }
 
 void SplashWindow::onCloseTimerTick() {
-    if (globals().splashReady != 1) return;
+    if (splashState().ready != 1) return;
     closeTimer->stop();
     animationTimer->stop();
     closingByTimer_ = true;

@@ -6,6 +6,14 @@ namespace platform {
 class TransparentLabel;
 }
 
+// What outlives one welcome window: its animation step and ready flag.
+struct SplashState {
+    int animationStep = 0;
+    int ready = 0;
+};
+SplashState& splashState();
+void resetSplashState();
+
 // The welcome window: shown modal while the main window is created, animates
 // "初始化中…" and closes itself after 1500 ms, making the main window visible.
 class SplashWindow : public platform::FormWindow {

@@ -48,7 +48,7 @@ void MainWindow::onFontMenuItem() {
 }
 
 void MainWindow::onClearMenuItem() {
-    if (promptSaveIfModified() != 0) return;
+    if (!promptSaveIfModified()) return;
     document::setBytes(documentEditor, {});
 }
 

@@ -45,9 +45,6 @@ protected:
 
     QByteArray shownBytes() const { return document::bytes(editor()); }
     bool modified() const { return editor()->document()->isModified(); }
-    QString setting(const char* section, const char* key) const {
-        return readSetting(QString::fromUtf8(section), QString::fromUtf8(key));
-    }
     bool historyShown() const {
         return window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible();
     }
@@ -131,8 +128,8 @@ TEST_F(DocumentCommandsTest, OpenReadsTheFileAndRemembersIt) {
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral("中文\n第二行\nend"));
     EXPECT_FALSE(modified());
     EXPECT_EQ(window->currentDocumentPath(), kFile);
-    EXPECT_EQ(setting("打开对话框", "初始目录"), kFile);
-    EXPECT_EQ(setting("Tavelun", "文件路径"), kFile);
+    EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kFile);
+    EXPECT_EQ(readSetting(settings::kLastDocument), kFile);
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), kFile);
     EXPECT_TRUE(historyShown());
     // The filter stays for the next use of the dialog.
@@ -149,7 +146,7 @@ TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
         start();
         ASSERT_FALSE(historyShown());
         // Another copy of the program stored a file meanwhile.
-        writeSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径"), kFile);
+        writeSetting(settings::kLastDocument, kFile);
         document::setBytes(editor(), "keep");
         if (atQuestion) type(QStringLiteral("!"));
         fake.dialogs.messageBoxAnswers = {mb::kResultCancel};
@@ -184,8 +181,8 @@ TEST_F(DocumentCommandsTest, UnreadableFileLeavesDocumentPathAndSettingsAlone) {
     EXPECT_EQ(shownBytes(), QByteArray("unsaved!"));
     EXPECT_TRUE(modified());
     EXPECT_EQ(window->currentDocumentPath(), kOther);
-    EXPECT_EQ(setting("Tavelun", "文件路径"), kOther);
-    EXPECT_EQ(setting("打开对话框", "初始目录"), kOther);
+    EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
+    EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
 }
 
 TEST_F(DocumentCommandsTest, UntitledSaveWritesButStaysUntitledAndModified) {

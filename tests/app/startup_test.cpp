@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "app/feedback_window.h"
+#include "options/feedback_window.h"
 #include "app/floating_window.h"
 #include "app/globals.h"
 #include "app/settings_store.h"
@@ -47,7 +47,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_TRUE(floating->isVisible());
     EXPECT_FALSE(floating->parentWidget());
     // Answering the feedback window stored the marker.
-    EXPECT_EQ(readSetting(QStringLiteral("建议窗口"), QStringLiteral("确定")),
+    EXPECT_EQ(readSetting(settings::kFeedbackAnswered),
               QStringLiteral("Brackwell"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(StartupTest, WelcomeWindowAnimatesAndShowsTheMainWindowAsItCloses) {
     QStringList captions;
     bool mainVisibleBefore = true, mainVisibleAfter = false, trayUpWhenShown = true;
     whenOpen<SplashWindow>([&](SplashWindow* splash) {
-        EXPECT_EQ(globals().splashReady, 1);
+        EXPECT_EQ(splashState().ready, 1);
         EXPECT_EQ(splash->size(), QSize(513, 388));
         EXPECT_EQ(splash->closeTimer->interval(), 1500);
         EXPECT_EQ(splash->animationTimer->interval(), 300);

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/feedback_window.h"
+#include "options/feedback_window.h"
 #include "app/floating_window.h"
 #include "app/globals.h"
 #include "app/program.h"

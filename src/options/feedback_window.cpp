@@ -1,4 +1,4 @@
-#include "app/feedback_window.h"
+#include "options/feedback_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,5 +66,5 @@ void FeedbackWindow::onSuggestButtonClicked() {
 void FeedbackWindow::onCloseButtonClicked() {
     markerBox->setText(kFeedbackAnsweredMarker);
     closeWindow();
-    writeSetting(QStringLiteral("建议窗口"), QStringLiteral("确定"), markerBox->text());
+    writeSetting(settings::kFeedbackAnswered, markerBox->text());
 }

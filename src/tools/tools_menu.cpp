@@ -1,0 +1,6 @@
+// The menu items of this folder's windows.
+#include "app/main_window.h"
+
+QList<MenuBinding> MainWindow::toolsMenuTable() {
+    return {};
+}

@@ -1,0 +1,54 @@
+// Every menu item has a handler, but for those whose windows are not built yet.
+#include <QAction>
+#include <QMenu>
+
+#include "support/app_fixture.h"
+
+namespace {
+
+using MenuWiringTest = testing_support::AppTest;
+
+// Items that do nothing yet; each comes off this list as its handler lands.
+const char* const kNotBuiltYet[] = {
+    // 编辑
+    "默认", "蓝色", "灰色", "雅绿", "粉红", "青春", "古朴", "自定义", "界面颜色", "背景颜色",
+    "无滚动条", "横向", "纵向", "横向及纵向", "无边框", "凹入式", "凸出式", "浅凹入式", "单框式",
+    "单线边框式", "打开网址", "搜索相关信息", "搜索该字(词)意思",
+    // 功能
+    "关机", "重启", "运行", "计算器", "放大镜", "打开CMD", "磁盘清理", "碎片整理", "清空回收站",
+    "系统记事本", "打开注册表", "打开组策略", "打开任务管理器",
+    // 工具
+    "多面阅读", "mp3播放", "影音播放", "打开浏览器", "QQ聊天", "截图工具", "农历日历", "在线导航",
+    "在线搜索", "软件关于",
+    // 设置
+    "记事选项...",
+    // 菜单
+    "软件帮助", "关闭记录", "更新记录", "软件更新", "退出更新", "关于"};
+
+void collectItems(const QMenu* menu, QStringList& out) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        if (action->menu())
+            collectItems(action->menu(), out);
+        else
+            out << action->objectName();
+    }
+}
+
+TEST_F(MenuWiringTest, ItemsWithoutHandlerAreExactlyThoseNotBuiltYet) {
+    start();
+    QStringList items;
+    for (const QMenu* menu : {window->fileMenu, window->editMenu, window->functionsMenu,
+                              window->toolsMenu, window->settingsMenu, window->trayMenu})
+        collectItems(menu, items);
+    QStringList unbound;
+    for (const QString& caption : items)
+        if (!window->isMenuItemBound(caption)) unbound << caption;
+    QStringList expected;
+    for (const char* caption : kNotBuiltYet) expected << QString::fromUtf8(caption);
+    unbound.sort();
+    expected.sort();
+    EXPECT_EQ(unbound, expected);
+}
+
+}  // namespace
