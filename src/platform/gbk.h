@@ -1,4 +1,5 @@
 #pragma once
+// Pure code: touches no OS.
 // Lossless GBK codec. Documents, settings and every byte-level algorithm work on
 // GBK bytes; the widgets hold Unicode. Any byte string decodes to text that
 // encodes back to the very same bytes: a byte that does not start a valid GBK
@@ -14,7 +15,9 @@ namespace gbk {
 // Reserved range carrying raw bytes through the text.
 constexpr char16_t kRawByteBase = 0xF700;
 
-inline bool isRawByteChar(char16_t c) { return c >= 0xF700 && c <= 0xF7FF; }
+inline bool isRawByteChar(char16_t c) {
+    return c >= 0xF700 && c <= 0xF7FF;
+}
 
 QString decode(QByteArrayView bytes);
 

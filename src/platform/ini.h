@@ -1,4 +1,5 @@
 #pragma once
+// Pure text handling: the file itself is read and written through platform::files().
 // INI text in the form the Windows profile functions read and write: "[section]"
 // header lines, "key=value" lines, names compared without regard to case, values
 // trimmed of blanks and of one pair of enclosing quotes. Bytes are GBK.

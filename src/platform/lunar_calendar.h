@@ -1,4 +1,5 @@
 #pragma once
+// Pure code: touches no OS.
 // Chinese lunar calendar for Gregorian dates 1902-01-01 to 2047-12-31 (lunar
 // years 1901 to 2047), read from a table computed once from new moons and
 // solar longitudes in Beijing time (tools/gen_lunar_table.py).

@@ -1,0 +1,16 @@
+// Addresses opened by the desktop's default handlers.
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "platform/file_filter.h"
+#include "platform/linux_platform.h"
+
+namespace platform {
+
+bool LinuxShell::openAddress(const QString& address) {
+    const QUrl url = addressToUrl(address);
+    if (!url.isValid()) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// The program's place, the clock, the pointer and screen, key presses, ending the run.
+
+#include <QDateTime>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+class System {
+public:
+    virtual ~System() = default;
+    // Without a trailing separator.
+    virtual QString programDirectory() = 0;
+    virtual QString executableName() = 0;
+    virtual QDateTime now() = 0;
+    virtual QPoint cursorPosition() = 0;
+    virtual QSize screenSize() = 0;
+    // One press and release of a key given by its virtual-key code (46 Delete),
+    // sent to the widget that has the keyboard focus.
+    virtual void pressKey(int virtualKey) = 0;
+    // Ends the program at once with the exit code; the clean-up routine still runs.
+    virtual void endProgram(int exitCode) = 0;
+};
+
+}  // namespace platform

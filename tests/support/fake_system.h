@@ -1,0 +1,30 @@
+#pragma once
+// A fixed program folder, clock, pointer and screen; key presses and ends recorded.
+
+#include <QList>
+
+#include "platform/system.h"
+
+namespace fake {
+
+class System : public platform::System {
+public:
+    QString programDirectory() override { return programDir; }
+    QString executableName() override { return exeName; }
+    QDateTime now() override { return clock; }
+    QPoint cursorPosition() override { return cursor; }
+    QSize screenSize() override { return screen; }
+    // Recorded, then delivered to the focus widget as the real key would be.
+    void pressKey(int virtualKey) override;
+    void endProgram(int exitCode) override { endedWith << exitCode; }
+
+    QString programDir = QStringLiteral("/opt/tavelun");
+    QString exeName = QStringLiteral("tavelun");
+    QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
+    QPoint cursor{400, 300};
+    QSize screen{1280, 1024};
+    QList<int> pressedKeys;
+    QList<int> endedWith;  // exit codes of endProgram calls
+};
+
+}  // namespace fake
