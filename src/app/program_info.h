@@ -8,7 +8,7 @@ inline const QString kProgramTitle = QStringLiteral("Tavelun");
 // Community forum page, opened from the status strip and the tool windows.
 inline const QString forumAddress = QStringLiteral("http://bbs.pellora.example.com");
 // Feedback mail address.
-inline const QString feedbackMailAddress = QStringLiteral("feedback@pellora.example.com");
-inline const QString feedbackMailSubject = QStringLiteral("?Subject=Tavelun 建议（反馈）");
+inline const QString kFeedbackMailAddress = QStringLiteral("feedback@pellora.example.com");
+inline const QString kFeedbackMailSubject = QStringLiteral("?Subject=Tavelun 建议（反馈）");
 // The value stored once the feedback window has been answered.
 inline const QString kFeedbackAnsweredMarker = QStringLiteral("Brackwell");

@@ -58,8 +58,8 @@ void FeedbackWindow::onCreated() {
 }
 
 void FeedbackWindow::onSuggestButtonClicked() {
-    platform::shell().openAddress(QStringLiteral("mailto:") + feedbackMailAddress +
-                                  feedbackMailSubject);
+    platform::shell().openAddress(QStringLiteral("mailto:") + kFeedbackMailAddress +
+                                  kFeedbackMailSubject);
     onCloseButtonClicked();
 }
 
