@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,7 +12,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QScreen>
 #include <QUrl>
@@ -109,28 +107,6 @@ bool LinuxDialogs::printText(const QString& text, const QFont& font, QWidget* ow
     document.print(&printer);
     return printer.printerState() != QPrinter::Error;
 }
-
-std::optional<QByteArray> LinuxFiles::readFile(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
-
-bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
-bool LinuxFiles::fileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 QString LinuxSystem::programDirectory() { return QCoreApplication::applicationDirPath(); }
 

@@ -1,7 +1,8 @@
 #include "support/fake_platform.h"
 
-#include "platform/key_press.h"
 #include <QFont>
+
+#include "platform/key_press.h"
 
 namespace fake {
 
@@ -48,24 +49,6 @@ void System::pressKey(int virtualKey) {
 bool Dialogs::printText(const QString& text, const QFont& font, QWidget*) {
     prints.append({text, font.family(), font.pixelSize()});
     return printAnswer;
-}
-
-std::optional<QByteArray> Files::readFile(const QString& path) {
-    if (unreadable.contains(path)) return std::nullopt;
-    auto it = contents.find(path);
-    if (it == contents.end()) return std::nullopt;
-    return it.value();
-}
-
-bool Files::writeFile(const QString& path, const QByteArray& bytes) {
-    if (unwritable.contains(path) || path.isEmpty()) return false;
-    contents.insert(path, replacedAfterWrite.value(path, bytes));
-    writes << path;
-    return true;
-}
-
-bool Files::fileExists(const QString& path) {
-    return contents.contains(path) || unreadable.contains(path);
 }
 
 Platform::Platform() : previous_(platform::services()) {

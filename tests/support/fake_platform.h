@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "support/fake_files.h"
 
 namespace fake {
 
@@ -47,20 +48,6 @@ public:
     };
     QList<PrintCall> prints;  // every print asked for
     bool printAnswer = true;
-};
-
-class Files : public platform::Files {
-public:
-    std::optional<QByteArray> readFile(const QString& path) override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
-    bool fileExists(const QString& path) override;
-
-    QHash<QString, QByteArray> contents;
-    QStringList unreadable;  // exist, but reading fails
-    QStringList unwritable;  // writing fails, the old content stays
-    QStringList writes;      // paths, in order
-    // Content another writer puts in place right after a write of that path.
-    QHash<QString, QByteArray> replacedAfterWrite;
 };
 
 class System : public platform::System {
