@@ -17,7 +17,8 @@ public:
 
     QHash<QString, QByteArray> contents;
     QStringList unreadable;  // exist, but reading fails
-    QStringList notRegular;  // exist, but are no regular files (a FIFO, a device)
+    // Exist, but reading fails for that reason (a FIFO, a device, too large).
+    QHash<QString, platform::ReadError> readErrors;
     QStringList unwritable;  // writing fails, the old content stays
     QStringList writes;      // paths, in order
     // Content another writer puts in place right after a write of that path.
