@@ -41,10 +41,23 @@ bool SmallDisk::fill() {
     return full;
 }
 
+void SmallDisk::makeRoom() {
+    QFile::remove(folder_ + QStringLiteral("/filler"));
+}
+
 void limitFileSize(long bytes) {
     ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(bytes);  // the hard limit stays, so it can be lifted again
     ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool liftFileSizeLimit(qint64 processId) {
+    rlimit limit{};
+    if (::prlimit(pid_t(processId), RLIMIT_FSIZE, nullptr, &limit) != 0) return false;
+    limit.rlim_cur = limit.rlim_max;
+    return ::prlimit(pid_t(processId), RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
 int runInChild(const std::function<int()>& body) {

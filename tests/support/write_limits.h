@@ -18,6 +18,8 @@ public:
     bool mounted() const { return mounted_; }
     // Takes all the space left with a filler file; true when the disk is full.
     bool fill();
+    // Removes the filler again.
+    void makeRoom();
 
 private:
     QString folder_;
@@ -27,6 +29,8 @@ private:
 // For this process and what it starts: files cannot grow past `bytes`, and a
 // write past it fails with EFBIG instead of ending the process.
 void limitFileSize(long bytes);
+// Lets another process's files grow again, as far as its hard limit allows.
+bool liftFileSizeLimit(qint64 processId);
 
 // Runs body in a forked child; its result is the child's exit code (-1 when the
 // child did not exit normally).
