@@ -40,9 +40,21 @@ bool writeDocumentTo(const QString& path) {
     return writeBytes(path, document::bytes(mainWindow().documentEditor));
 }
 
+QString readErrorText(platform::ReadError error) {
+    switch (error) {
+        case platform::ReadError::NotRegular:
+            return QStringLiteral("无法打开文件：%1\n它不是普通文件。");
+        case platform::ReadError::TooLarge:
+            return QStringLiteral("无法打开文件：%1\n文件太大。");
+        default:
+            return QStringLiteral("无法读取文件：%1");
+    }
+}
+
 std::optional<QByteArray> readDocumentFile(const QString& path) {
-    std::optional<QByteArray> bytes = platform::files().readFile(path);
-    if (!bytes) reportFileError(QStringLiteral("无法读取文件：%1").arg(path));
+    platform::ReadError error = platform::ReadError::None;
+    std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
+    if (!bytes) reportFileError(readErrorText(error).arg(path));
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/linux_files.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -11,13 +12,6 @@ public:
     bool showFileDialog(FileDialogRequest& request, QWidget* owner) override;
     bool showFontDialog(FontChoice& choice, QWidget* owner) override;  // linux_font_dialog.cpp
     bool printText(const QString& text, const QFont& font, QWidget* owner) override;
-};
-
-class LinuxFiles : public Files {
-public:
-    std::optional<QByteArray> readFile(const QString& path) override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
-    bool fileExists(const QString& path) override;
 };
 
 class LinuxSystem : public System {

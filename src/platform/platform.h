@@ -8,19 +8,11 @@
 
 #include "platform/appearance.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/system.h"
 
 namespace platform {
-
-class Files {
-public:
-    virtual ~Files() = default;
-    virtual std::optional<QByteArray> readFile(const QString& path) = 0;
-    // Replaces the file atomically: an interrupted write leaves the old file.
-    virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
-    virtual bool fileExists(const QString& path) = 0;
-};
 
 struct Services {
     Dialogs* dialogs = nullptr;

@@ -185,6 +185,48 @@ TEST_F(DocumentCommandsTest, UnreadableFileLeavesDocumentPathAndSettingsAlone) {
     EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
 }
 
+// A FIFO, a device or a file too large to hold: the message names the file and
+// says why; the document, its path, the stored keys and the flag stay.
+TEST_F(DocumentCommandsTest, PathThatCannotBeOpenedChangesNothing) {
+    struct Case {
+        platform::ReadError error;
+        QString message;
+    } const cases[] = {
+        {platform::ReadError::NotRegular, QStringLiteral("无法打开文件：%1\n它不是普通文件。")},
+        {platform::ReadError::TooLarge, QStringLiteral("无法打开文件：%1\n文件太大。")},
+        {platform::ReadError::Unreadable, QStringLiteral("无法读取文件：%1")},
+    };
+    for (const char* item : {"打开&D", "历史1"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(item) + " " + c.message.toStdString());
+            startWith(kOther);
+            // Opening picks kFile; the history entry reads the current path.
+            const QString failing =
+                QString::fromUtf8(item) == QStringLiteral("打开&D") ? kFile : kOther;
+            fake.files.readErrors = {{failing, c.error}};
+            document::setBytes(editor(), "unsaved");
+            type(QStringLiteral("!"));
+            fake.dialogs.messageBoxes.clear();
+            fake.dialogs.messageBoxAnswers = {mb::kResultNo};
+            fake.dialogs.fileDialogAnswers = {kFile};
+
+            choose(item);
+
+            ASSERT_EQ(fake.dialogs.messageBoxes.size(), 2);
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].text, c.message.arg(failing));
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].style, 16);
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].title, QStringLiteral("TavelunV2.4"));
+            EXPECT_EQ(shownBytes(), QByteArray("unsaved!"));
+            EXPECT_TRUE(modified());
+            EXPECT_EQ(window->currentDocumentPath(), kOther);
+            EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
+            EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
+            delete window;
+            window = nullptr;
+        }
+    }
+}
+
 TEST_F(DocumentCommandsTest, UntitledSaveWritesButStaysUntitledAndModified) {
     startWith({});
     type(QStringLiteral("draft"));

@@ -8,24 +8,11 @@
 #include "platform/platform.h"
 #include "support/fake_appearance.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_files.h"
 #include "support/fake_shell.h"
 #include "support/fake_system.h"
 
 namespace fake {
-
-class Files : public platform::Files {
-public:
-    std::optional<QByteArray> readFile(const QString& path) override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
-    bool fileExists(const QString& path) override;
-
-    QHash<QString, QByteArray> contents;
-    QStringList unreadable;  // exist, but reading fails
-    QStringList unwritable;  // writing fails, the old content stays
-    QStringList writes;      // paths, in order
-    // Content another writer puts in place right after a write of that path.
-    QHash<QString, QByteArray> replacedAfterWrite;
-};
 
 // All fakes together; installs itself on construction and puts the previous
 // services back when destroyed.

@@ -1,0 +1,31 @@
+#pragma once
+// Whole files read and written.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace platform {
+
+enum class ReadError { None, NotFound, NotRegular, Unreadable, TooLarge };
+
+class Files {
+public:
+    // Files larger than this are not read whole.
+    static constexpr qint64 kMaxReadBytes = qint64(256) << 20;
+
+    virtual ~Files() = default;
+    // Regular files only, read up to the size they had when opened. nullopt when
+    // the file cannot be read; then *why, when given, tells why.
+    virtual std::optional<QByteArray> readFile(const QString& path, ReadError* why = nullptr) = 0;
+    // Replaces the file's content with the bytes; false when not every byte could
+    // be written. A failure leaves the old content whole (a file that must be
+    // written in place has its space reserved first, so a full disk cannot cut
+    // it). The file keeps its mode, owner and links; a symbolic link is written
+    // through and stays a link; a new file gets the default mode.
+    virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
+    virtual bool fileExists(const QString& path) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "platform/linux_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Largest single write call.
+constexpr qint64 kWriteChunk = qint64(1) << 30;
+
+// Owns a descriptor; close() reports what the kernel says about the close.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A temporary file beside the target; removed unless it was renamed into place.
+struct TemporaryFile {
+    QByteArray path;
+    Descriptor fd;
+    ~TemporaryFile() {
+        if (!path.isEmpty()) ::unlink(path.constData());
+    }
+};
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 chunk = std::min(bytes.size() - done, kWriteChunk);
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(chunk));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// Data on the disk, the size as expected, and a clean close.
+bool finish(Descriptor& fd, qint64 size) {
+    if (::fsync(fd.get()) != 0) return false;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || st.st_size != size) return false;
+    return fd.close();
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+void syncFolder(const QByteArray& folder) {
+    Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
+}
+
+bool createTemporaryBeside(const QByteArray& target, TemporaryFile& temp) {
+    const QByteArray folder = folderOf(target);
+    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QByteArray path = folder + "/." + base + '.' +
+                                QByteArray::number(QRandomGenerator::system()->generate64(), 36) +
+                                ".tmp";
+        // Mode 0666: the kernel applies the umask, so a new file gets the default mode.
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            temp.path = path;
+            temp.fd.reset(fd);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+enum class Replace { Done, Failed, NotPossible };
+
+// Writes a temporary file and renames it over the target. NotPossible when the
+// result would differ from the old file in anything but its content (or the
+// folder takes no new file); nothing has been touched then.
+Replace replaceAtomically(const QByteArray& target, const struct stat* old,
+                          const QByteArray& bytes) {
+    TemporaryFile temp;
+    if (!createTemporaryBeside(target, temp)) return Replace::NotPossible;
+    if (old) {
+        struct stat created;
+        if (::fstat(temp.fd.get(), &created) != 0) return Replace::NotPossible;
+        if ((created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
+            ::fchown(temp.fd.get(), old->st_uid, old->st_gid) != 0)
+            return Replace::NotPossible;
+        if (::fchmod(temp.fd.get(), old->st_mode & 07777) != 0) return Replace::NotPossible;
+    }
+    if (!writeAll(temp.fd.get(), bytes) || !finish(temp.fd, bytes.size())) return Replace::Failed;
+    if (::rename(temp.path.constData(), target.constData()) != 0) return Replace::NotPossible;
+    temp.path.clear();
+    syncFolder(folderOf(target));
+    return Replace::Done;
+}
+
+// Overwrites the file itself. The space for the new content is reserved first, so
+// a full disk or a size limit fails before any old byte is overwritten.
+bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
+    Descriptor fd(::open(target.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!fd.valid()) return false;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (bytes.size() > st.st_size) {
+        const int error = ::posix_fallocate(fd.get(), 0, off_t(bytes.size()));
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
+            // Give back whatever the failed reservation added; the old bytes stay.
+            [[maybe_unused]] const int restored = ::ftruncate(fd.get(), st.st_size);
+            return false;
+        }
+    }
+    if (!writeAll(fd.get(), bytes)) return false;
+    if (bytes.size() < st.st_size && ::ftruncate(fd.get(), off_t(bytes.size())) != 0) return false;
+    return finish(fd, bytes.size());
+}
+
+}  // namespace
+
+std::optional<QByteArray> LinuxFiles::readFile(const QString& path, ReadError* why) {
+    ReadError ignored;
+    ReadError& error = why ? *why : ignored;
+    error = ReadError::None;
+    const auto fail = [&error](ReadError e) {
+        error = e;
+        return std::nullopt;
+    };
+    if (path.isEmpty()) return fail(ReadError::NotFound);
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before opening: opening a device or a FIFO can block or have effects.
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::NotFound
+                                                        : ReadError::Unreadable);
+    if (!S_ISREG(st.st_mode)) return fail(ReadError::NotRegular);
+    // Non-blocking, in case it was swapped for a FIFO since.
+    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return fail(errno == ENOENT ? ReadError::NotFound : ReadError::Unreadable);
+    if (::fstat(fd.get(), &st) != 0) return fail(ReadError::Unreadable);
+    if (!S_ISREG(st.st_mode)) return fail(ReadError::NotRegular);
+    if (st.st_size > kMaxReadBytes) return fail(ReadError::TooLarge);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+
+    // What grows while it is read is read to the size it had when opened.
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(ReadError::Unreadable);
+        if (n == 0) break;  // shrank meanwhile
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return false;
+    QByteArray target = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // Written through to the file the link names; the link stays.
+        char* real = ::realpath(target.constData(), nullptr);
+        if (!real) return writeInPlace(target, bytes);  // a dangling link: its file is created
+        target = real;
+        std::free(real);
+    }
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && !S_ISREG(st.st_mode)) return false;
+    // A rename would split a file with several links from the others.
+    if (!exists || st.st_nlink == 1) {
+        switch (replaceAtomically(target, exists ? &st : nullptr, bytes)) {
+            case Replace::Done:
+                return true;
+            case Replace::Failed:
+                return false;
+            case Replace::NotPossible:
+                break;
+        }
+    }
+    return writeInPlace(target, bytes);
+}
+
+bool LinuxFiles::fileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "support/document_program.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include "support/x_session.h"
+
+namespace testing_support {
+namespace {
+
+const QString kMessageBoxTitle = QStringLiteral("TavelunV2.4");
+
+QString xdotool(const QStringList& arguments) {
+    return runTool(QStringLiteral("xdotool"), arguments).trimmed();
+}
+
+QPoint windowPlace(const QString& id) {
+    QPoint at;
+    const QString shell =
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+    for (const QString& line : shell.split(u'\n')) {
+        if (line.startsWith(QLatin1String("X="))) at.setX(line.mid(2).toInt());
+        if (line.startsWith(QLatin1String("Y="))) at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+void activate(const QString& id) {
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+}
+
+void typeText(const QString& text) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+}  // namespace
+
+bool eventually(const std::function<bool()>& condition, int deadlineMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < deadlineMs) {
+        if (condition()) return true;
+        QTest::qWait(50);
+    }
+    return condition();
+}
+
+QString visibleWindow(const QString& title) {
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)})
+        .section(u'\n', 0, 0);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+DocumentProgram::DocumentProgram(const QByteArray& settings,
+                                 const std::function<void()>& childSetup) {
+    const QString binary = qEnvironmentVariable("TAVELUN_BINARY");
+    const QString program = folder_.filePath(QStringLiteral("tavelun"));
+    if (binary.isEmpty() || !QFile::copy(binary, program)) return;
+    QFile file(folder_.filePath(QStringLiteral("deploy.ynk")));
+    if (file.open(QIODevice::WriteOnly)) file.write(settings);
+    file.close();
+    process_.setWorkingDirectory(folder_.path());
+    if (childSetup) process_.setChildProcessModifier(childSetup);
+    process_.start(program, {});
+    process_.waitForStarted();
+}
+
+DocumentProgram::~DocumentProgram() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished();
+}
+
+QByteArray DocumentProgram::settingsFile() const {
+    return fileBytes(folder_.filePath(QStringLiteral("deploy.ynk")));
+}
+
+bool DocumentProgram::waitForMainWindow() {
+    if (!eventually([&] { return !(main_ = visibleWindow(QStringLiteral("Tavelun"))).isEmpty(); }))
+        return false;
+    origin_ = windowPlace(main_);
+    return true;
+}
+
+void DocumentProgram::activateMain() {
+    activate(main_);
+}
+
+void DocumentProgram::shortcut(const QString& keysym) {
+    activateMain();
+    key(keysym);
+}
+
+bool DocumentProgram::fillFileDialog(const QString& title, const QString& file) {
+    QString dialog;
+    if (!eventually([&] { return !(dialog = visibleWindow(title)).isEmpty(); })) return false;
+    activate(dialog);
+    key(QStringLiteral("ctrl+a"));  // the name the dialog offers goes
+    typeText(file);
+    key(QStringLiteral("Return"));
+    return eventually([&] { return visibleWindow(title).isEmpty(); });
+}
+
+bool DocumentProgram::openThroughMenu(const QString& file) {
+    // The "文件" menu from its title-strip button, then "打开&D" by its access letter.
+    QString dialog;
+    const bool shown = eventually([&] {
+        activateMain();
+        clickAt(origin_ + QPoint(140, 12));
+        QTest::qWait(300);
+        key(QStringLiteral("d"));
+        return eventually(
+            [&] { return !(dialog = visibleWindow(QStringLiteral("打开"))).isEmpty(); }, 2000);
+    });
+    return shown && fillFileDialog(QStringLiteral("打开"), file);
+}
+
+void DocumentProgram::chooseHistoryEntry() {
+    activateMain();
+    clickAt(origin_ + QPoint(140, 12));
+    QTest::qWait(300);
+    // 新建, 打开, 保存, 另存为, then the history submenu and its first item.
+    for (int i = 0; i < 5; ++i) key(QStringLiteral("Down"));
+    key(QStringLiteral("Right"));
+    key(QStringLiteral("Return"));
+}
+
+bool DocumentProgram::saveAs(const QString& file) {
+    activateMain();
+    key(QStringLiteral("ctrl+l"));
+    return fillFileDialog(QStringLiteral("保存"), file);
+}
+
+void DocumentProgram::typeAtEnd(const QString& text) {
+    activateMain();
+    clickAt(origin_ + QPoint(400, 300));
+    key(QStringLiteral("ctrl+End"));
+    typeText(text);
+}
+
+void DocumentProgram::key(const QString& keysym) {
+    xdotool({QStringLiteral("key"), keysym});
+}
+
+bool DocumentProgram::answerMessageBox(const QString& keysym) {
+    QString box;
+    if (!eventually([&] { return !(box = visibleWindow(kMessageBoxTitle)).isEmpty(); }))
+        return false;
+    activate(box);
+    key(keysym);
+    return eventually([&] { return visibleWindow(kMessageBoxTitle) != box; });
+}
+
+void DocumentProgram::clickClose() {
+    activateMain();
+    clickAt(origin_ + QPoint(761, 10));
+}
+
+}  // namespace testing_support

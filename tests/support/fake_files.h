@@ -1,0 +1,28 @@
+#pragma once
+// Files held in memory: contents by path, failures by list, every write recorded.
+
+#include <QHash>
+#include <QStringList>
+
+#include "platform/platform.h"
+
+namespace fake {
+
+class Files : public platform::Files {
+public:
+    std::optional<QByteArray> readFile(const QString& path,
+                                       platform::ReadError* why = nullptr) override;
+    bool writeFile(const QString& path, const QByteArray& bytes) override;
+    bool fileExists(const QString& path) override;
+
+    QHash<QString, QByteArray> contents;
+    QStringList unreadable;  // exist, but reading fails
+    // Exist, but reading fails for that reason (a FIFO, a device, too large).
+    QHash<QString, platform::ReadError> readErrors;
+    QStringList unwritable;  // writing fails, the old content stays
+    QStringList writes;      // paths, in order
+    // Content another writer puts in place right after a write of that path.
+    QHash<QString, QByteArray> replacedAfterWrite;
+};
+
+}  // namespace fake

@@ -1,0 +1,39 @@
+#pragma once
+// Real write failures for tests: a tiny disk and a file-size limit.
+
+#include <QString>
+#include <functional>
+
+namespace testing_support {
+
+// A small tmpfs mounted on a folder while the object lives. Mounting needs the
+// right to mount; mounted() says whether it worked here.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // Takes all the space left with a filler file; true when the disk is full.
+    bool fill();
+    // Removes the filler again.
+    void makeRoom();
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+// For this process and what it starts: files cannot grow past `bytes`, and a
+// write past it fails with EFBIG instead of ending the process.
+void limitFileSize(long bytes);
+// Lets another process's files grow again, as far as its hard limit allows.
+bool liftFileSizeLimit(qint64 processId);
+
+// Runs body in a forked child; its result is the child's exit code (-1 when the
+// child did not exit normally).
+int runInChild(const std::function<int()>& body);
+
+}  // namespace testing_support
