@@ -14,7 +14,6 @@ struct Rect {
 struct ProgramState {
     std::int32_t splashAnimationStep = 0;
     std::int32_t splashReady = 0;
-    QByteArray lastFindText;         // GBK
     QByteArray frozenScreenPicture;  // BMP bytes
     std::int32_t regionDragActive = 0;
     std::int32_t regionDragStartX = 0;
