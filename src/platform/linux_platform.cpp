@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/address.h"
 #include "platform/file_filter.h"
 #include "platform/key_press.h"
 #include "platform/visual_style.h"
