@@ -125,8 +125,11 @@ void MainWindow::onOpenMenuItem() {
     document::setBytes(documentEditor, *bytes);
     setCurrentDocumentPath(chosen);
     writeSetting(kDialogSection, kDialogKey, chosen);
-    writeSetting(kDocumentSection, kDocumentKey, currentDocumentPath());
-    setMenuItemCaption(kHistoryItem, readSetting(kDocumentSection, kDocumentKey));
+    // A path the settings file cannot hold is kept for this session only; the item
+    // then names the file it opens.
+    const bool stored = writeSetting(kDocumentSection, kDocumentKey, currentDocumentPath());
+    setMenuItemCaption(
+        kHistoryItem, stored ? readSetting(kDocumentSection, kDocumentKey) : currentDocumentPath());
 }
 
 void MainWindow::onSaveMenuItem() {

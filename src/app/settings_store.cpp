@@ -1,5 +1,6 @@
 #include "app/settings_store.h"
 
+#include "platform/gbk.h"
 #include "platform/ini.h"
 #include "platform/platform.h"
 
@@ -16,5 +17,8 @@ QString readSetting(const QString& section, const QString& key) {
 }
 
 bool writeSetting(const QString& section, const QString& key, const QString& value) {
+    // The file is GBK: a value it cannot hold would read back as another text (a
+    // path naming a file that does not exist), so the stored value stays.
+    if (gbk::decode(gbk::encode(value)) != value) return false;
     return ini::write(settings::filePath(), section, key, value);
 }

@@ -15,5 +15,6 @@ QString filePath();
 }  // namespace settings
 
 QString readSetting(const QString& section, const QString& key);
-// False when the value could not be stored (it is refused when it holds a line break).
+// False when the value could not be stored; the stored value then stays. Refused:
+// a value with a line break, and one GBK cannot hold (it would read back changed).
 bool writeSetting(const QString& section, const QString& key, const QString& value);

@@ -51,6 +51,33 @@ TEST(SettingsStore, ValueWithLineBreakCannotForgeAnotherKey) {
     }
 }
 
+// A value that would not read back as written is refused and the stored one stays.
+TEST(SettingsStore, ValueGbkCannotHoldKeepsTheStoredOne) {
+    struct Case {
+        const char16_t* value;
+        bool stored;
+    } const cases[] = {
+        {u"/home/u/中文 ．txt", true}, {u"/home/u/价格€.txt", true},
+        {u"/home/u/\uE816", true},  // user-defined area: FE 51
+        {u"/home/u/😀.txt", false},     {u"/home/u/한국어.txt", false},
+        {u"/home/u/?.txt", true},      {u"/home/u/\uF780", false},  // reads back as the euro sign
+    };
+    fake::Platform fake;
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf16(c.value);
+        SCOPED_TRACE(value.toStdString());
+        writeSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径"), QStringLiteral("/old"));
+        const QByteArray before = fake.files.contents.value(fake.settingsPath());
+        EXPECT_EQ(writeSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径"), value),
+                  c.stored);
+        EXPECT_EQ(readSetting(QStringLiteral("Tavelun"), QStringLiteral("文件路径")),
+                  c.stored ? value : QStringLiteral("/old"));
+        if (!c.stored) {
+            EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), before);
+        }
+    }
+}
+
 TEST(SettingsStore, UnreadableFileIsNotReplacedByOneKey) {
     fake::Platform fake;
     fake.files.unreadable << fake.settingsPath();
