@@ -6,8 +6,12 @@
 
 namespace settings {
 
+namespace {
+const QString kFileName = QStringLiteral("deploy.ynk");
+}
+
 QString filePath() {
-    return platform::sys().programDirectory() + QStringLiteral("/deploy.ynk");
+    return platform::sys().settingsFilePath(kFileName, false);
 }
 
 }  // namespace settings
@@ -20,5 +24,6 @@ bool writeSetting(const QString& section, const QString& key, const QString& val
     // The file is GBK: a value it cannot hold would read back as another text (a
     // path naming a file that does not exist), so the stored value stays.
     if (gbk::decode(gbk::encode(value)) != value) return false;
-    return ini::write(settings::filePath(), section, key, value);
+    return ini::write(platform::sys().settingsFilePath(settings::kFileName, true), section, key,
+                      value);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The program's lasting settings: deploy.ynk beside the executable, read and
-// written one key at a time; a missing file, section or key reads as empty.
+// The program's lasting settings: deploy.ynk beside the executable (or, where that
+// folder cannot be written, in the user's configuration folder), read and written
+// one key at a time; a missing file, section or key reads as empty.
 
 #include <QString>
 
@@ -10,6 +11,7 @@ namespace settings {
 inline const QString kOn = QStringLiteral("真");
 inline const QString kOff = QStringLiteral("假");
 
+// Where the settings are read from.
 QString filePath();
 
 }  // namespace settings

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,7 +17,10 @@
 #include <QSaveFile>
 #include <QTextDocument>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "platform/address.h"
 #include "platform/file_filter.h"
@@ -137,6 +141,41 @@ QString LinuxSystem::programDirectory() { return QCoreApplication::applicationDi
 
 QString LinuxSystem::executableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+namespace {
+
+// A read-only mount is checked apart: access() alone answers yes to root there.
+bool canWriteFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs fs;
+    if (statvfs(path.constData(), &fs) != 0 || (fs.f_flag & ST_RDONLY)) return false;
+    return access(path.constData(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+QString settingsFileIn(const QString& programFolder, const QString& userFolder,
+                       const QString& fileName, bool forWriting) {
+    const QString beside = programFolder + u'/' + fileName;
+    if (canWriteFolder(programFolder)) return beside;
+    const QString own = userFolder + u'/' + fileName;
+    // A file beside a program the user cannot change is the installed defaults:
+    // read until the user changes a setting, then copied to be changed there.
+    if (QFileInfo::exists(own) || !QFileInfo::exists(beside)) {
+        if (forWriting) QDir().mkpath(userFolder);
+        return own;
+    }
+    if (!forWriting) return beside;
+    QDir().mkpath(userFolder);
+    QFile::copy(beside, own);
+    return own;
+}
+
+QString LinuxSystem::settingsFilePath(const QString& fileName, bool forWriting) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return settingsFileIn(programDirectory(), config + QStringLiteral("/Tavelun"), fileName,
+                          forWriting);
 }
 
 QDateTime LinuxSystem::now() { return QDateTime::currentDateTime(); }

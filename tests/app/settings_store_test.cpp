@@ -27,6 +27,21 @@ TEST(SettingsStore, PathFollowsTheExecutable) {
     EXPECT_EQ(readSetting(QStringLiteral("系统设置"), QStringLiteral("XP风格")), QString());
 }
 
+// A program folder the user cannot write: the settings live in the folder the
+// platform names instead, read and written there; nothing is written beside the
+// program.
+TEST(SettingsStore, SettingsFolderOtherThanTheProgramsFolder) {
+    fake::Platform fake;
+    fake.system.settingsDir = QStringLiteral("/home/u/.config/Tavelun");
+    ASSERT_TRUE(writeSetting(QStringLiteral("建议窗口"), QStringLiteral("确定"),
+                             QStringLiteral("Brackwell")));
+    EXPECT_EQ(fake.files.writes, QStringList{QStringLiteral("/home/u/.config/Tavelun/deploy.ynk")});
+    EXPECT_EQ(settings::filePath(), QStringLiteral("/home/u/.config/Tavelun/deploy.ynk"));
+    EXPECT_EQ(readSetting(QStringLiteral("建议窗口"), QStringLiteral("确定")),
+              QStringLiteral("Brackwell"));
+    EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/opt/tavelun/deploy.ynk")));
+}
+
 TEST(SettingsStore, ClearedKeysStayAsEmptyValues) {
     fake::Platform fake;
     writeSetting(QStringLiteral("打开对话框"), QStringLiteral("初始目录"),

@@ -67,6 +67,10 @@ class System : public platform::System {
 public:
     QString programDirectory() override { return programDir; }
     QString executableName() override { return exeName; }
+    QString settingsFilePath(const QString& fileName, bool) override {
+        return settingsFolder() + u'/' + fileName;
+    }
+    QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
     QDateTime now() override { return clock; }
     QPoint cursorPosition() override { return cursor; }
     QSize screenSize() override { return screen; }
@@ -76,6 +80,7 @@ public:
 
     QString programDir = QStringLiteral("/opt/tavelun");
     QString exeName = QStringLiteral("tavelun");
+    QString settingsDir;  // empty: the program folder can be written
     QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
     QPoint cursor{400, 300};
     QSize screen{1280, 1024};
@@ -118,8 +123,8 @@ public:
     Shell shell;
     Appearance appearance;
 
-    // Settings file path under the fake program directory.
-    QString settingsPath() const { return system.programDir + QStringLiteral("/deploy.ynk"); }
+    // Settings file path: under the fake program directory unless settingsDir is set.
+    QString settingsPath() const { return system.settingsFolder() + QStringLiteral("/deploy.ynk"); }
 
 private:
     platform::Services previous_;
