@@ -9,6 +9,7 @@
 
 #include "platform/gbk.h"
 #include "support/program_run.h"
+#include "support/read_only_folder.h"
 #include "support/x_session.h"
 
 namespace ts = testing_support;
@@ -18,47 +19,6 @@ namespace {
 const QString kClass = ts::ProgramRun::kWindowClass;
 const QString kFeedbackTitle = QStringLiteral("提意见，共享欢乐");
 const QSize kMainSize(780, 633);
-
-bool run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// Makes a folder read-only, for root too, while it lives: its mode where that is
-// enough, else a read-only bind mount, else the immutable attribute.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : path_(path) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        if (readOnly()) return;
-        if (run(QStringLiteral("mount"), {QStringLiteral("--bind"), path, path})) {
-            mounted_ = true;
-            run(QStringLiteral("mount"),
-                {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), path});
-            if (readOnly()) return;
-        }
-        immutable_ = run(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
-    }
-    ~ReadOnlyFolder() {
-        if (immutable_) run(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
-        if (mounted_) run(QStringLiteral("umount"), {path_});
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    // No file can be made there.
-    bool readOnly() const {
-        QFile probe(path_ + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly)) return true;
-        probe.remove();
-        return false;
-    }
-
-private:
-    QString path_;
-    bool mounted_ = false;
-    bool immutable_ = false;
-};
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -111,7 +71,7 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("text");
     }
-    ReadOnlyFolder readOnly(folder);
+    ts::ReadOnlyFolder readOnly(folder);
     if (!readOnly.readOnly()) GTEST_SKIP() << "no way to make a folder read-only here";
 
     {
