@@ -10,14 +10,13 @@ PyEphem and prints every disagreement:
 Run: /usr/bin/python3 tools/check_lunar_table.py
 
 What it reports for the committed table, and why the table stands:
-- ICU differs in 11 months. Eight are new moons within 15 minutes of midnight
-  (1906-04-23, 1954-02-03, 1955-02-22, 1999-01-17, 2012-08-17, 2018-11-08,
-  2027-02-06, 2030-02-03) where ICU's coarser lunar theory lands on the other
-  day. The published new years of 1954, 2027 and 2030 (3 Feb, 6 Feb, 3 Feb)
-  agree with the table. 1906 is the rule, not the ephemeris: the new moon came
-  at 23:52 local mean time, 00:06 UTC+8; ICU (UTC+8 for every year) and the
-  almanac actually used that year start month 4 on 24 April, the table on the
-  23rd as its local-mean-time rule gives. Three are leap months decided by a principal term minutes after
+- ICU differs in 10 months. Seven are new moons within 15 minutes of midnight
+  (1954-02-03, 1955-02-22, 1999-01-17, 2012-08-17, 2018-11-08, 2027-02-06,
+  2030-02-03) where ICU's coarser lunar theory lands on the other day. The
+  published new years of 1954, 2027 and 2030 (3 Feb, 6 Feb, 3 Feb) agree with
+  the table. (1906 agrees: the new moon came at 23:52 local mean time, 00:06
+  UTC+8; the generator follows the almanac of that year, month 4 on 24 April.)
+  Three are leap months decided by a principal term minutes after
   midnight (谷雨 1917-04-21 00:03, 大暑 1922-07-24 00:05, 处暑 1987-08-24 00:09):
   the table's leap months 2 (1917), 5 (1922) and 6 (1987) are those of the
   official almanacs; ICU shifts the leap month.

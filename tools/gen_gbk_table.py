@@ -2,7 +2,9 @@
 """Writes src/platform/gbk_table.inc: the Unicode character of every two-byte GBK
 code (lead 0x81-0xFE, trail 0x40-0x7E and 0x80-0xFE), user-defined areas included
 (they map to the private-use characters Windows uses, e.g. FE 51 -> U+E816).
-The GB18030 two-byte area is GBK's, and Python's codec maps all 23940 codes one to one."""
+The GB18030 two-byte area is GBK's, and Python's codec maps all 23940 codes one to one.
+One exception follows Windows code page 936: A2 E3 is U+E76C there, because the euro
+sign itself is the single byte 0x80 (the codec maps that byte)."""
 import pathlib
 
 out = pathlib.Path(__file__).resolve().parent.parent / "src/platform/gbk_table.inc"
@@ -15,6 +17,8 @@ for lead in range(0x81, 0xFF):
             vals.append(0)
             continue
         ch = bytes([lead, trail]).decode("gb18030")
+        if (lead, trail) == (0xA2, 0xE3):
+            ch = "\ue76c"
         cp = ord(ch)
         assert len(ch) == 1 and cp <= 0xFFFF and cp not in seen and not (0xF700 <= cp <= 0xF7FF)
         seen.add(cp)

@@ -92,6 +92,10 @@ def build_months():
         days(local_day(term_moment(y, a))) for y in range(1899, 2051) for a in range(0, 360, 30)
     )
     starts = [days(local_day(m)) for m in new_moons(ephem.Date("1899/10/1"), ephem.Date("2051/3/1"))]
+    # The new moon of April 1906 came at 23:52 local mean time, but the almanac of
+    # that year and the published tables start month 4 on the 24th (month 3 then
+    # has 30 days): follow them.
+    starts[starts.index(days(datetime.date(1906, 4, 23)))] = days(datetime.date(1906, 4, 24))
 
     def month_index_holding(day):
         return max(i for i, s in enumerate(starts) if s <= day)

@@ -132,8 +132,11 @@ void MainWindow::onOpenMenuItem() {
     document::setBytes(documentEditor, *bytes);
     setCurrentDocumentPath(chosen);
     writeSetting(settings::kOpenDialogFolder, chosen);
-    writeSetting(settings::kLastDocument, currentDocumentPath());
-    setMenuItemCaption(kHistoryItem, readSetting(settings::kLastDocument));
+    // A path the settings file cannot hold is kept for this session only; the item
+    // then names the file it opens.
+    const bool stored = writeSetting(settings::kLastDocument, currentDocumentPath());
+    setMenuItemCaption(kHistoryItem,
+                       stored ? readSetting(settings::kLastDocument) : currentDocumentPath());
 }
 
 void MainWindow::onSaveMenuItem() {

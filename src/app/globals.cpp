@@ -1,24 +1,14 @@
 #include "app/globals.h"
 
-#include <memory>
-
 #include "app/splash_window.h"
-
-namespace {
-std::unique_ptr<ProgramState> g_state;
-}
+#include "editing/find_text.h"
 
 void initGlobals() {
-    g_state = std::make_unique<ProgramState>();
     resetSplashState();
+    editing::forgetFindText();
 }
 
 void releaseGlobals() {
     resetSplashState();
-    g_state.reset();
-}
-
-ProgramState& globals() {
-    if (!g_state) initGlobals();
-    return *g_state;
+    editing::forgetFindText();
 }

@@ -3,13 +3,5 @@
 // values beside its windows; these routines start and release them all, once
 // before the main window and once when the program ends.
 
-#include <QByteArray>
-
-struct ProgramState {
-    QByteArray lastFindText;  // GBK
-};
-
 void initGlobals();
 void releaseGlobals();
-// Valid between initGlobals and releaseGlobals.
-ProgramState& globals();

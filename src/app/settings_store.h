@@ -1,7 +1,8 @@
 #pragma once
-// The program's lasting settings: deploy.ynk, read and written one key at a
-// time; a missing file, section or key reads as empty. Every key the program
-// uses is named once below.
+// The program's lasting settings: deploy.ynk beside the executable (or, where that
+// folder cannot be written, in the user's configuration folder), read and written
+// one key at a time; a missing file, section or key reads as empty. Every key
+// the program uses is named once below.
 
 #include <QString>
 
@@ -29,10 +30,12 @@ inline constexpr SettingKey kFeedbackAnswered{"建议窗口", "确定"};
 inline const QString kOn = QStringLiteral("真");
 inline const QString kOff = QStringLiteral("假");
 
+// Where the settings are read from.
 QString filePath();
 
 }  // namespace settings
 
 QString readSetting(settings::SettingKey key);
-// False when the value could not be stored (it is refused when it holds a line break).
+// False when the value could not be stored; the stored value then stays. Refused:
+// a value with a line break, and one GBK cannot hold (it would read back changed).
 bool writeSetting(settings::SettingKey key, const QString& value);

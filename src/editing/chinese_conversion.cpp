@@ -33,9 +33,7 @@ const opencc::SimpleConverter* converter(ChineseScript to) {
 
 bool hasGbkForm(char32_t c) {
     if (c > 0xFFFF) return false;
-    const auto unit = static_cast<char16_t>(c);
-    if (unit < 0x80 || gbk::isRawByteChar(unit)) return true;
-    return !QChar::isSurrogate(unit) && gbk::byteLengthOf(unit) == 2;
+    return gbk::hasForm(static_cast<char16_t>(c));
 }
 
 // The code point at i; i moves past it.

@@ -7,10 +7,8 @@
 
 #include "app/document_commands.h"
 #include "app/document_text.h"
-#include "app/globals.h"
 #include "app/main_window.h"
 #include "editing/find_text.h"
-#include "platform/gbk.h"
 #include "platform/key_press.h"
 #include "platform/platform.h"
 
@@ -53,15 +51,13 @@ void MainWindow::onClearMenuItem() {
 }
 
 void MainWindow::onFindMenuItem() {
-    ProgramState& state = globals();
-    const std::optional<QString> answer =
-        platform::dialogs().inputBox(QStringLiteral("请输入欲查找的文本"),
-                                     QStringLiteral("查找文本"), gbk::decode(state.lastFindText));
+    const std::optional<QString> answer = platform::dialogs().inputBox(
+        QStringLiteral("请输入欲查找的文本"), QStringLiteral("查找文本"), editing::lastFindText());
     if (!answer) return;
-    state.lastFindText = gbk::encode(*answer);
+    editing::rememberFindText(*answer);
 
     const QString text = document::text(documentEditor);
-    const qsizetype at = editing::findInText(text, state.lastFindText);
+    const qsizetype at = editing::findInText(text, *answer);
     if (at < 0) {
         platform::dialogs().messageBox(QStringLiteral("没有找到指定文件"), platform::mb::kOk, {});
         return;
@@ -69,6 +65,6 @@ void MainWindow::onFindMenuItem() {
     documentEditor->setFocus();
     QTextCursor cursor(documentEditor->document());
     cursor.setPosition(int(at));
-    cursor.setPosition(int(at + gbk::decode(state.lastFindText).size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(at + answer->size()), QTextCursor::KeepAnchor);
     documentEditor->setTextCursor(cursor);
 }

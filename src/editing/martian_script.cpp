@@ -65,11 +65,6 @@ std::uint64_t leadByteMask(std::uint64_t high) {
     return (inEvenRuns & kEven) | (inOddRuns & ~kEven);
 }
 
-bool hasGbkForm(char16_t c) {
-    if (c < 0x80 || gbk::isRawByteChar(c)) return true;
-    return !QChar::isSurrogate(c) && gbk::byteLengthOf(c) == 2;
-}
-
 }  // namespace
 
 QByteArrayView simplifiedCharTable() {
@@ -113,8 +108,11 @@ QByteArray convertMartianScript(QByteArrayView gbkText, bool toMartian) {
 }
 
 QString convertMartianText(const QString& text, bool toMartian) {
+    // The euro sign is the one character above ASCII of a single byte: on the bytes it
+    // would pair with the next character's first byte, so it is kept like those below.
+    const auto keptAsIs = [](char16_t c) { return c == gbk::kEuroSign || !gbk::hasForm(c); };
     const QByteArray bytes = gbk::encode(text);
-    if (bytes.count('?') == text.count(u'?'))  // every character has a GBK form
+    if (bytes.count('?') == text.count(u'?') && !text.contains(QChar(gbk::kEuroSign)))
         return gbk::decode(convertMartianScript(bytes, toMartian));
 
     // Encoding turned characters without a GBK form into '?'. Convert the runs between
@@ -129,7 +127,7 @@ QString convertMartianText(const QString& text, bool toMartian) {
     };
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (hasGbkForm(text[i].unicode())) continue;
+        if (!keptAsIs(text[i].unicode())) continue;
         convertRun(runStart, i);
         out += text[i];
         runStart = i + 1;

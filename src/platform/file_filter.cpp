@@ -17,24 +17,4 @@ QStringList qtNameFilters(const QString& filter) {
     return out;
 }
 
-QUrl addressToUrl(const QString& address) {
-    const QString text = address.trimmed();
-    if (text.isEmpty()) return {};
-    static const QStringList allowed = {QStringLiteral("http"), QStringLiteral("https"),
-                                        QStringLiteral("mailto"), QStringLiteral("tencent")};
-    const qsizetype colon = text.indexOf(u':');
-    const QString scheme = colon > 0 ? text.left(colon).toLower() : QString();
-    if (!scheme.isEmpty() && allowed.contains(scheme)) {
-        QUrl url(text, QUrl::TolerantMode);
-        return url.isValid() ? url : QUrl();
-    }
-    // A bare host, optionally with a path: a web page.
-    if (!text.startsWith(u'/') && !text.startsWith(u'.') && !text.startsWith(u'~') &&
-        !text.contains(u'\\') && !text.contains(QLatin1String("://"))) {
-        QUrl url(QStringLiteral("http://") + text, QUrl::TolerantMode);
-        if (url.isValid() && url.host().contains(u'.')) return url;
-    }
-    return {};
-}
-
 }  // namespace platform

@@ -18,12 +18,13 @@ constexpr std::uint16_t codeAt(int i) {
     return std::uint16_t(((0x81 + i / kTrailCount) << 8) | (0x40 + i % kTrailCount));
 }
 
-// Unicode -> GBK, built once: 0 where the character has no GBK form; ASCII maps to
-// itself and two-byte codes are stored lead << 8 | trail.
+// Unicode -> GBK, built once: 0 where the character has no GBK form; ASCII and the
+// euro sign map to their one byte, two-byte codes are stored lead << 8 | trail.
 struct EncodeTable {
     std::array<std::uint16_t, 0x10000> code{};
     EncodeTable() {
         for (int c = 0; c < 0x80; ++c) code[c] = std::uint16_t(c);
+        code[kEuroSign] = kEuroByte;
         for (int i = 0; i < kLeadCount * kTrailCount; ++i) {
             const std::uint16_t u = kPairToUnicode[i];
             if (u == 0) continue;
@@ -48,6 +49,11 @@ const DecodeTable& decodeTable() {
 const EncodeTable& encodeTable() {
     static const EncodeTable table;
     return table;
+}
+
+// The character of a byte that starts no pair.
+char16_t singleByteChar(unsigned b) {
+    return b - 1 < 0x7F ? char16_t(b) : b == kEuroByte ? kEuroSign : char16_t(kRawByteBase + b);
 }
 
 }  // namespace
@@ -76,14 +82,11 @@ QString decode(QByteArrayView bytes) {
             *d++ = u;
             i += 2;
         } else {
-            *d++ = char16_t(kRawByteBase + b);
+            *d++ = singleByteChar(b);
             ++i;
         }
     }
-    if (i < n) {
-        const unsigned b = p[i];
-        *d++ = char16_t(b - 1 < 0x7F ? b : kRawByteBase + b);
-    }
+    if (i < n) *d++ = singleByteChar(p[i]);
     out.truncate(d - start);
     return out;
 }
@@ -102,9 +105,11 @@ qsizetype encodeInto(QStringView text, char* out) {
             continue;
         }
         const std::uint16_t code = table[c];
-        if (code != 0) {  // two bytes: no other character above ASCII has a table entry
+        if (code > 0xFF) {
             *d++ = static_cast<unsigned char>(code >> 8);
             *d++ = static_cast<unsigned char>(code & 0xFF);
+        } else if (code != 0) {  // the euro sign
+            *d++ = static_cast<unsigned char>(code);
         } else if (isRawByteChar(c)) {
             *d++ = static_cast<unsigned char>(c - kRawByteBase);
         } else if (c == 0) {
@@ -128,11 +133,16 @@ int byteLengthOf(char16_t c) {
     if (c < 0x80 || isRawByteChar(c)) return 1;
     if (QChar::isHighSurrogate(c)) return 1;
     if (QChar::isLowSurrogate(c)) return 0;
-    const std::uint16_t code = encodeTable().code[c];
-    return code == 0 ? 1 : 2;
+    return encodeTable().code[c] > 0xFF ? 2 : 1;
 }
 
-qsizetype byteLength(QStringView text) { return byteOffsetOf(text, text.size()); }
+bool hasForm(char16_t c) {
+    return c < 0x80 || isRawByteChar(c) || (!QChar::isSurrogate(c) && encodeTable().code[c] != 0);
+}
+
+qsizetype byteLength(QStringView text) {
+    return byteOffsetOf(text, text.size());
+}
 
 qsizetype byteOffsetOf(QStringView text, qsizetype pos) {
     if (pos > text.size()) pos = text.size();

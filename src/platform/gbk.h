@@ -3,8 +3,9 @@
 // Lossless GBK codec. Documents, settings and every byte-level algorithm work on
 // GBK bytes; the widgets hold Unicode. Any byte string decodes to text that
 // encodes back to the very same bytes: a byte that does not start a valid GBK
-// character (NUL, 0x80, 0xFF, a lead byte without a valid trail, a lone last
-// byte) decodes to the reserved character U+F700 + byte, which GBK cannot hold.
+// character (NUL, 0xFF, a lead byte without a valid trail, a lone last byte)
+// decodes to the reserved character U+F700 + byte, which GBK cannot hold. As in
+// Windows code page 936, the single byte 0x80 is the euro sign.
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,13 @@ constexpr char16_t kRawByteBase = 0xF700;
 inline bool isRawByteChar(char16_t c) {
     return c >= 0xF700 && c <= 0xF7FF;
 }
+
+constexpr unsigned char kEuroByte = 0x80;
+constexpr char16_t kEuroSign = 0x20AC;
+
+// True when the character has a GBK form of its own (one or two bytes), raw bytes
+// included; false for surrogates and characters that encode as '?'.
+bool hasForm(char16_t c);
 
 QString decode(QByteArrayView bytes);
 

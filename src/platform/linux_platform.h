@@ -18,6 +18,7 @@ class LinuxSystem : public System {
 public:
     QString programDirectory() override;
     QString executableName() override;
+    QString settingsFilePath(const QString& fileName, bool forWriting) override;
     QDateTime now() override;
     QPoint cursorPosition() override;
     QSize screenSize() override;
@@ -38,6 +39,11 @@ public:
 private:
     int style_ = -1;
 };
+
+// The settings file of that name for a program in programFolder: there where that
+// folder can be written, else in userFolder (created when first written).
+QString settingsFileIn(const QString& programFolder, const QString& userFolder,
+                       const QString& fileName, bool forWriting);
 
 // The Linux services, installed for the program's lifetime.
 void installLinuxPlatform();

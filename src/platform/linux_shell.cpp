@@ -2,7 +2,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "platform/file_filter.h"
+#include "platform/address.h"
 #include "platform/linux_platform.h"
 
 namespace platform {

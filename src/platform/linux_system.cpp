@@ -1,5 +1,10 @@
 // The program's place, the clock, the pointer and screen, key presses and ending the run.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,6 +21,41 @@ QString LinuxSystem::programDirectory() {
 
 QString LinuxSystem::executableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+namespace {
+
+// A read-only mount is checked apart: access() alone answers yes to root there.
+bool canWriteFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs fs;
+    if (statvfs(path.constData(), &fs) != 0 || (fs.f_flag & ST_RDONLY)) return false;
+    return access(path.constData(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+QString settingsFileIn(const QString& programFolder, const QString& userFolder,
+                       const QString& fileName, bool forWriting) {
+    const QString beside = programFolder + u'/' + fileName;
+    if (canWriteFolder(programFolder)) return beside;
+    const QString own = userFolder + u'/' + fileName;
+    // A file beside a program the user cannot change is the installed defaults:
+    // read until the user changes a setting, then copied to be changed there.
+    if (QFileInfo::exists(own) || !QFileInfo::exists(beside)) {
+        if (forWriting) QDir().mkpath(userFolder);
+        return own;
+    }
+    if (!forWriting) return beside;
+    QDir().mkpath(userFolder);
+    QFile::copy(beside, own);
+    return own;
+}
+
+QString LinuxSystem::settingsFilePath(const QString& fileName, bool forWriting) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return settingsFileIn(programDirectory(), config + QStringLiteral("/Tavelun"), fileName,
+                          forWriting);
 }
 
 QDateTime LinuxSystem::now() {

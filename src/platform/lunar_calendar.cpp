@@ -143,7 +143,7 @@ QString lunarYearText(int lunarYear) {
     if (lunarYear < 1) return {};
     // Year 4 was a year of the rat.
     static constexpr char16_t kAnimals[] = u"鼠牛虎兔龙蛇马羊猴鸡狗猪";
-    const QChar text[] = {QChar(u'属'), QChar(kAnimals[(lunarYear + 8) % 12])};
+    const QChar text[] = {QChar(u'属'), QChar(kAnimals[(lunarYear % 12 + 8) % 12])};
     return QString(text, 2);
 }
 

@@ -14,6 +14,10 @@ public:
     // Without a trailing separator.
     virtual QString programDirectory() = 0;
     virtual QString executableName() = 0;
+    // Where the settings file of that name is read, or written when forWriting:
+    // beside the executable where that folder can be written, else in the user's
+    // configuration folder for the program.
+    virtual QString settingsFilePath(const QString& fileName, bool forWriting) = 0;
     virtual QDateTime now() = 0;
     virtual QPoint cursorPosition() = 0;
     virtual QSize screenSize() = 0;

@@ -138,6 +138,34 @@ TEST_F(DocumentCommandsTest, OpenReadsTheFileAndRemembersIt) {
     EXPECT_EQ(fake.dialogs.fileDialogs.last().filter, shown.filter);
 }
 
+// A file name GBK cannot hold stays out of the settings file (it would come back
+// as another name); this session still saves to that very file.
+TEST_F(DocumentCommandsTest, PathGbkCannotHoldIsSavedToButNotStored) {
+    const QString emojiFile = QStringLiteral("/home/u/笔记😀.txt");
+    startWith(kOther);
+    const QByteArray settingsBefore = fake.files.contents.value(fake.settingsPath());
+    fake.files.contents.insert(emojiFile, "old");
+    fake.dialogs.fileDialogAnswers = {emojiFile};
+    choose("打开&D");
+    ASSERT_EQ(window->currentDocumentPath(), emojiFile);
+    EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), emojiFile);
+    EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), settingsBefore);
+    EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
+
+    type(QStringLiteral("新"));
+    fake.files.writes.clear();
+    choose("保存&B");
+    EXPECT_EQ(fake.files.writes, QStringList{emojiFile});
+    EXPECT_EQ(fake.files.contents.value(emojiFile), gbk::encode(QStringLiteral("old新")));
+    EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/home/u/笔记?.txt")));
+    EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), settingsBefore);
+
+    // The history entry opens what it names.
+    document::setBytes(editor(), "other");
+    choose("历史1");
+    EXPECT_EQ(shownBytes(), gbk::encode(QStringLiteral("old新")));
+}
+
 TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
     for (const bool atQuestion : {true, false}) {
         SCOPED_TRACE(atQuestion ? "cancelled at the question" : "cancelled in the dialog");

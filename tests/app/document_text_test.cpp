@@ -1,4 +1,3 @@
-#include "support/gbk_bytes.h"
 #include "app/document_text.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <functional>
+
+#include "support/gbk_bytes.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ TEST(DocumentText, UnchangedDocumentGivesBackItsBytes) {
         EXPECT_FALSE(editor.document()->isModified());
         EXPECT_EQ(document::bytes(&editor).toHex(' '), file.toHex(' '));
     }
+}
+
+// A file written on Windows holds the euro as the one byte 0x80: it shows as the
+// euro sign, goes back as that byte, and a typed euro is saved the same way.
+TEST(DocumentText, WindowsEuroSignShowsAndSavesBack) {
+    const QByteArray file = hex("bcdbb8f18035");  // 价格€5
+    QPlainTextEdit editor;
+    document::setBytes(&editor, file);
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("价格€5"));
+    EXPECT_EQ(document::bytes(&editor).toHex(' '), file.toHex(' '));
+    QTextCursor cursor(editor.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("€"));
+    EXPECT_EQ(document::bytes(&editor).toHex(' '), (file + hex("80")).toHex(' '));
 }
 
 TEST(DocumentText, AddedLinesEndInCrLf) {

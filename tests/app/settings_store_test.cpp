@@ -27,6 +27,21 @@ TEST(SettingsStore, PathFollowsTheExecutable) {
     EXPECT_EQ(readSetting(settings::kVisualStyle), QString());
 }
 
+// A program folder the user cannot write: the settings live in the folder the
+// platform names instead, read and written there; nothing is written beside the
+// program.
+TEST(SettingsStore, SettingsFolderOtherThanTheProgramsFolder) {
+    fake::Platform fake;
+    fake.system.settingsDir = QStringLiteral("/home/u/.config/Tavelun");
+    ASSERT_TRUE(writeSetting(settings::kFeedbackAnswered,
+                             QStringLiteral("Brackwell")));
+    EXPECT_EQ(fake.files.writes, QStringList{QStringLiteral("/home/u/.config/Tavelun/deploy.ynk")});
+    EXPECT_EQ(settings::filePath(), QStringLiteral("/home/u/.config/Tavelun/deploy.ynk"));
+    EXPECT_EQ(readSetting(settings::kFeedbackAnswered),
+              QStringLiteral("Brackwell"));
+    EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/opt/tavelun/deploy.ynk")));
+}
+
 TEST(SettingsStore, ClearedKeysStayAsEmptyValues) {
     fake::Platform fake;
     writeSetting(settings::kOpenDialogFolder,
@@ -48,6 +63,33 @@ TEST(SettingsStore, ValueWithLineBreakCannotForgeAnotherKey) {
         EXPECT_FALSE(writeSetting(settings::kLastDocument, hostile));
         EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), before);
         EXPECT_EQ(readSetting(settings::kFeedbackAnswered), QString());
+    }
+}
+
+// A value that would not read back as written is refused and the stored one stays.
+TEST(SettingsStore, ValueGbkCannotHoldKeepsTheStoredOne) {
+    struct Case {
+        const char16_t* value;
+        bool stored;
+    } const cases[] = {
+        {u"/home/u/中文 ．txt", true}, {u"/home/u/价格€.txt", true},
+        {u"/home/u/\uE816", true},  // user-defined area: FE 51
+        {u"/home/u/😀.txt", false},     {u"/home/u/한국어.txt", false},
+        {u"/home/u/?.txt", true},      {u"/home/u/\uF780", false},  // reads back as the euro sign
+    };
+    fake::Platform fake;
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf16(c.value);
+        SCOPED_TRACE(value.toStdString());
+        writeSetting(settings::kLastDocument, QStringLiteral("/old"));
+        const QByteArray before = fake.files.contents.value(fake.settingsPath());
+        EXPECT_EQ(writeSetting(settings::kLastDocument, value),
+                  c.stored);
+        EXPECT_EQ(readSetting(settings::kLastDocument),
+                  c.stored ? value : QStringLiteral("/old"));
+        if (!c.stored) {
+            EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), before);
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 #include <QClipboard>
 #include <QMenu>
 
-#include "app/globals.h"
+#include "editing/find_text.h"
 #include "platform/key_press.h"
 #include "support/editor_fixture.h"
 
@@ -167,7 +167,7 @@ TEST_F(EditCommandsTest, FindSelectsTheFirstOccurrenceFromTheStart) {
     EXPECT_EQ(fake.dialogs.inputInitialTexts.value(0), QString());
     EXPECT_EQ(editor()->textCursor().selectionStart(), 8);
     EXPECT_EQ(selected(), QStringLiteral("中文"));
-    EXPECT_EQ(globals().lastFindText, gbk::encode(QStringLiteral("中文")));
+    EXPECT_EQ(editing::lastFindText(), QStringLiteral("中文"));
 
     select(0, 0);
     choose("查找");  // the same, first occurrence again
@@ -204,7 +204,7 @@ TEST_F(EditCommandsTest, FindReportsAbsentTextAndCancelDoesNothing) {
     EXPECT_EQ(fake.dialogs.inputInitialTexts.value(1), QStringLiteral("abc"));
     EXPECT_EQ(fake.dialogs.messageBoxes.size(), 1);
     EXPECT_EQ(selected(), QStringLiteral("B"));
-    EXPECT_EQ(globals().lastFindText, QByteArray("abc"));
+    EXPECT_EQ(editing::lastFindText(), QStringLiteral("abc"));
 }
 
 TEST_F(EditCommandsTest, FindMatchesNoCharacterThatGbkCannotHold) {
@@ -223,6 +223,25 @@ TEST_F(EditCommandsTest, FindMatchesNoCharacterThatGbkCannotHold) {
     EXPECT_EQ(editor()->textCursor().selectionStart(), 4);
     EXPECT_EQ(selected(), QStringLiteral(" "));
     EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
+}
+
+// A search for a character GBK cannot hold finds that character, never the '?' it
+// would be written as, and the next search offers it again as typed.
+TEST_F(EditCommandsTest, FindSearchesForWhatWasTyped) {
+    setDocument("");
+    editor()->textCursor().insertText(QStringLiteral("a?b 😀 c"));
+    select(0, 0);
+    fake.dialogs.inputBoxAnswers = {QStringLiteral("😀"), QStringLiteral("😀c"), std::nullopt};
+    choose("查找");
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 4);
+    EXPECT_EQ(selected(), QStringLiteral("😀"));
+    EXPECT_EQ(editing::lastFindText(), QStringLiteral("😀"));
+    choose("查找");  // absent: reported, the selection stays
+    ASSERT_EQ(fake.dialogs.messageBoxes.size(), 1);
+    EXPECT_EQ(fake.dialogs.messageBoxes[0].text, QStringLiteral("没有找到指定文件"));
+    EXPECT_EQ(selected(), QStringLiteral("😀"));
+    choose("查找");
+    EXPECT_EQ(fake.dialogs.inputInitialTexts.value(2), QStringLiteral("😀c"));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "support/gbk_bytes.h"
 #include "editing/martian_script.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <random>
 
 #include "platform/gbk.h"
+#include "support/gbk_bytes.h"
 
 namespace {
 
@@ -309,7 +309,7 @@ TEST(MartianText, KeepsCharactersWithoutAGbkForm) {
 
 TEST(MartianText, KeepsBytesThatAreNotGbk) {
     // A stray byte before a character, and a lone lead byte before a non-GBK one.
-    const QString stray = gbk::decode(hex("80") + gbkOf("中AB"));
+    const QString stray = gbk::decode(hex("ff") + gbkOf("中AB"));
     EXPECT_EQ(convertMartianText(stray, true), stray);
     const QString loneLead = gbk::decode(hex("b0")) + QStringLiteral("😀我");
     EXPECT_EQ(convertMartianText(loneLead, true), gbk::decode(hex("b0")) + QStringLiteral("😀涐"));

@@ -1,7 +1,8 @@
-#include "support/gbk_bytes.h"
 #include "platform/gbk.h"
 
 #include <gtest/gtest.h>
+
+#include "support/gbk_bytes.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST(Gbk, SpecialBytesAmidAscii) {
         QByteArray bytes;
         QString text;
     } stops[] = {{QByteArray("\0", 1), QString(QChar(0xF700))},
-                 {hex("80"), QString(QChar(0xF780))},
+                 {hex("80"), QStringLiteral("€")},
+                 {hex("ff"), QString(QChar(0xF7FF))},
                  {hex("d6d0"), QStringLiteral("中")},
                  {hex("d6"), QString(QChar(0xF7D6))}};  // lone lead at the very end
     for (const Stop& stop : stops)
@@ -87,6 +89,45 @@ TEST(Gbk, SpecialBytesAmidAscii) {
             EXPECT_EQ(gbk::decode(bytes), text) << k << ' ' << stop.bytes.toHex().constData();
             EXPECT_EQ(gbk::encode(text), bytes) << k << ' ' << stop.bytes.toHex().constData();
         }
+}
+
+// Code page 936's euro: the single byte 0x80, and A2 E3 for the private-use
+// character it keeps in place of the euro's GB18030 code.
+TEST(Gbk, EuroSignAsWindowsWritesIt) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {{hex("80"), QStringLiteral("€")},
+                 {hex("a2e3"), QString(QChar(0xE76C))},
+                 {hex("bcdbb8f18035"), QStringLiteral("价格€5")},
+                 {hex("8080a2e380"), QStringLiteral("€€\uE76C€")},
+                 {hex("ff8080d6d0"), QString::fromUtf16(u"\uF7FF€€中")}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(gbk::decode(c.bytes), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(gbk::encode(c.text), c.bytes) << c.bytes.toHex().constData();
+        EXPECT_EQ(gbk::byteLength(c.text), c.bytes.size()) << c.bytes.toHex().constData();
+    }
+    EXPECT_TRUE(gbk::hasForm(u'€'));
+    EXPECT_EQ(gbk::byteLengthOf(u'€'), 1);
+    // The reserved character of byte 0x80 still encodes as that byte.
+    EXPECT_EQ(gbk::encode(QString(QChar(0xF780))), hex("80"));
+}
+
+// Every byte string of up to three bytes decodes to text that encodes back to it.
+TEST(Gbk, EveryShortByteStringRoundTrips) {
+    char buffer[3];
+    for (int length = 0; length <= 3; ++length) {
+        const long count = 1L << (8 * length);
+        long failures = 0;
+        for (long v = 0; v < count && failures < 5; ++v) {
+            for (int k = 0; k < length; ++k) buffer[k] = char(v >> (8 * k));
+            const QByteArrayView bytes(buffer, length);
+            const QString text = gbk::decode(bytes);
+            if (gbk::encode(text) == bytes && gbk::byteLength(text) == length) continue;
+            ++failures;
+            ADD_FAILURE() << bytes.toByteArray().toHex(' ').constData();
+        }
+    }
 }
 
 TEST(Gbk, CharactersWithoutGbkFormBecomeQuestionMarks) {

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"lf_file_add_section", g("[a]\nk=v\n"), "b", "m", "1", g("[a]\nk=v\n[b]\nm=1\n")},
         WriteCase{"names_trimmed", g("[a]\r\nk=v\r\n"), " a ", "\tk ", "w", g("[a]\r\nk=w\r\n")},
         // Reserved characters read from a file go back as their bytes.
-        WriteCase{"bytes_that_are_not_gbk", g("[a]\r\n"), "a", "k", "\uF780a\uF7D6",
-                  QByteArray::fromHex("5b615d0d0a6b3d8061d60d0a")},
+        WriteCase{"bytes_that_are_not_gbk", g("[a]\r\n"), "a", "k", "\uF7FFa\uF7D6",
+                  QByteArray::fromHex("5b615d0d0a6b3dff61d60d0a")},
         WriteCase{"user_defined_fe51", g("[a]\r\nk=v\r\n"), "a", "k", "\xee\xa0\x96",
                   QByteArray("[a]\r\nk=\xfe\x51\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <limits>
 
 #include "support/qstring_printer.h"
 
@@ -46,9 +47,10 @@ TEST(LunarCalendar, ConvertsDatesThatMatter) {
         {QDate(2018, 11, 8), {2018, 10, 1, false}, "new moon 00:02 Beijing time"},
         {QDate(2027, 2, 6), {2027, 1, 1, false}, "new moon 23:56 Beijing time"},
         {QDate(2030, 2, 3), {2030, 1, 1, false}, "new moon 00:07 Beijing time"},
-        {QDate(1906, 4, 23),
-         {1906, 4, 1, false},
-         "new moon 23:52 local mean time (the 1906 almanac: 24 April)"},
+        {QDate(1906, 3, 25), {1906, 3, 1, false}, "month 3 of 1906 starts"},
+        {QDate(1906, 4, 23), {1906, 3, 30, false}, "new moon 23:52 local mean time, but"},
+        {QDate(1906, 4, 24), {1906, 4, 1, false}, "the 1906 almanac starts month 4 here"},
+        {QDate(1906, 5, 22), {1906, 4, 29, false}, "month 4 of 1906 ends"},
         {QDate(1917, 3, 23), {1917, 2, 1, true}, "grain rain 00:03: leap month 2"},
         {QDate(1987, 7, 26), {1987, 6, 1, true}, "end-of-heat 00:10: leap month 6"},
     };
@@ -80,6 +82,10 @@ TEST(LunarCalendar, MonthLengths) {
     EXPECT_EQ(lunar::lunarMonthDays(2023, 2, true), 29);
     EXPECT_EQ(lunar::lunarMonthDays(2046, 12, false), 30);
     EXPECT_EQ(lunar::lunarMonthDays(1901, 12, false), 29);
+    // 1906 as its almanac has it: month 4 starts a day after the new moon.
+    EXPECT_EQ(lunar::lunarMonthDays(1906, 3, false), 30);
+    EXPECT_EQ(lunar::lunarMonthDays(1906, 4, false), 29);
+    EXPECT_EQ(lunar::lunarMonthDays(1906, 4, true), 30);
     // Months the table does not hold.
     EXPECT_EQ(lunar::lunarMonthDays(2023, 3, true), 0);
     EXPECT_EQ(lunar::lunarMonthDays(2024, 1, true), 0);
@@ -173,6 +179,37 @@ TEST(LunarCalendar, CycleNamesAndYearTexts) {
     EXPECT_EQ(lunar::lunarYearText(2009), QStringLiteral("属牛"));
     EXPECT_EQ(lunar::lunarYearText(2047), QStringLiteral("属兔"));
     EXPECT_TRUE(lunar::lunarYearText(0).isEmpty());
+}
+
+// Every int is an answer: nothing overflows or reads outside the table.
+TEST(LunarCalendar, IntegersAtTheirExtremes) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (int year : {kMin, kMin + 1, -1, 0, 1900, 2049, kMax - 12, kMax - 8, kMax - 1, kMax}) {
+        SCOPED_TRACE(year);
+        EXPECT_EQ(lunar::lunarYearText(year).isEmpty(), year < 1);
+        for (int month : {kMin, -1, 0, 1, 12, 13, kMax}) {
+            for (int day : {kMin, 0, 1, 30, kMax}) {
+                EXPECT_EQ(lunar::lunarMonthDays(year, month, day == 1), 0);
+                EXPECT_TRUE(lunar::lunarDayText(year, month, day, false).isEmpty());
+                EXPECT_FALSE(lunar::toLunarDate(year, month, day).isValid());
+            }
+        }
+    }
+    for (int k : {kMin, -1, kMax}) EXPECT_TRUE(lunar::cycleYearName(k).isEmpty());
+    // A year's animal repeats every twelve years, up to the largest int.
+    EXPECT_EQ(lunar::lunarYearText(kMax), QStringLiteral("属兔"));  // as 2047
+    EXPECT_EQ(lunar::lunarYearText(kMax - 3), QStringLiteral("属鼠"));
+    // Months and days out of range in a year the table holds.
+    for (int month : {kMin, 0, 13, kMax}) {
+        EXPECT_EQ(lunar::lunarMonthDays(2009, month, false), 0);
+        EXPECT_TRUE(lunar::lunarDayText(2009, month, 1, false).isEmpty());
+        EXPECT_FALSE(lunar::toLunarDate(2009, month, 1).isValid());
+    }
+    for (int day : {kMin, 0, 32, kMax}) {
+        EXPECT_TRUE(lunar::lunarDayText(2009, 1, day, false).isEmpty());
+        EXPECT_FALSE(lunar::toLunarDate(2009, 1, day).isValid());
+    }
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ public:
     Shell shell;
     Appearance appearance;
 
-    // Settings file path under the fake program directory.
-    QString settingsPath() const { return system.programDir + QStringLiteral("/deploy.ynk"); }
+    // Settings file path: under the fake program directory unless settingsDir is set.
+    QString settingsPath() const { return system.settingsFolder() + QStringLiteral("/deploy.ynk"); }
 
 private:
     platform::Services previous_;

@@ -11,6 +11,10 @@ class System : public platform::System {
 public:
     QString programDirectory() override { return programDir; }
     QString executableName() override { return exeName; }
+    QString settingsFilePath(const QString& fileName, bool) override {
+        return settingsFolder() + u'/' + fileName;
+    }
+    QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
     QDateTime now() override { return clock; }
     QPoint cursorPosition() override { return cursor; }
     QSize screenSize() override { return screen; }
@@ -20,6 +24,7 @@ public:
 
     QString programDir = QStringLiteral("/opt/tavelun");
     QString exeName = QStringLiteral("tavelun");
+    QString settingsDir;  // empty: the program folder can be written
     QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
     QPoint cursor{400, 300};
     QSize screen{1280, 1024};

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/linux_platform.h"
+#include "support/read_only_folder.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QString kName = QStringLiteral("deploy.ynk");
+
+TEST(LinuxSettingsFile, BesideAWritableProgram) {
+    QTemporaryDir base;
+    const QString user = base.filePath(QStringLiteral("config/Tavelun"));
+    for (bool forWriting : {false, true})
+        EXPECT_EQ(platform::settingsFileIn(base.path(), user, kName, forWriting),
+                  base.filePath(kName));
+    EXPECT_FALSE(QFile::exists(user));
+}
+
+// An installed file beside a read-only program is read until the first write, which
+// starts the user's own file from it.
+TEST(LinuxSettingsFile, ReadOnlyProgramFolder) {
+    QTemporaryDir base;
+    const QString program = base.filePath(QStringLiteral("program"));
+    const QString user = base.filePath(QStringLiteral("config/Tavelun"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    writeFile(program + u'/' + kName, "[a]\r\nk=installed\r\n");
+    testing_support::ReadOnlyFolder readOnly(program);
+    if (!readOnly.readOnly()) GTEST_SKIP() << "no way to make a folder read-only here";
+
+    EXPECT_EQ(platform::settingsFileIn(program, user, kName, false), program + u'/' + kName);
+    EXPECT_FALSE(QFile::exists(user));
+    const QString own = platform::settingsFileIn(program, user, kName, true);
+    EXPECT_EQ(own, user + u'/' + kName);
+    EXPECT_EQ(readAll(own), QByteArray("[a]\r\nk=installed\r\n"));
+    writeFile(own, "[a]\r\nk=changed\r\n");
+    // From now on the user's own file, read and written.
+    for (bool forWriting : {false, true})
+        EXPECT_EQ(platform::settingsFileIn(program, user, kName, forWriting), own);
+    EXPECT_EQ(readAll(own), QByteArray("[a]\r\nk=changed\r\n"));
+}
+
+TEST(LinuxSettingsFile, ReadOnlyProgramFolderWithoutAFile) {
+    QTemporaryDir base;
+    const QString program = base.filePath(QStringLiteral("program"));
+    const QString user = base.filePath(QStringLiteral("config/Tavelun"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    testing_support::ReadOnlyFolder readOnly(program);
+    if (!readOnly.readOnly()) GTEST_SKIP() << "no way to make a folder read-only here";
+    EXPECT_EQ(platform::settingsFileIn(program, user, kName, false), user + u'/' + kName);
+    EXPECT_FALSE(QFile::exists(user));  // made by the first write only
+    EXPECT_EQ(platform::settingsFileIn(program, user, kName, true), user + u'/' + kName);
+    EXPECT_TRUE(QFileInfo(user).isDir());
+}
+
+}  // namespace
