@@ -135,6 +135,9 @@ public:
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
 
+    // --- calendar
+    void onCalendarMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
