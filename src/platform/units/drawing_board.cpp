@@ -16,7 +16,6 @@ int pixelsOfPoints(int points) {
 
 DrawingBoard::DrawingBoard(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    updateFont();
 }
 
 void DrawingBoard::setBackgroundColour(const QColor& colour) {
@@ -32,40 +31,40 @@ void DrawingBoard::clear() {
 
 void DrawingBoard::setFontFace(const QString& face) {
     font_.face = face;
-    updateFont();
 }
 
 void DrawingBoard::setFontSize(int points) {
     font_.size = points;
-    updateFont();
 }
 
 void DrawingBoard::setFontBold(bool bold) {
     font_.bold = bold ? 1 : 0;
-    updateFont();
 }
 
 void DrawingBoard::setTextFont(const FontRecord& font) {
     font_ = font;
-    updateFont();
 }
 
 void DrawingBoard::updateFont() {
+    // Drawings set the fields one by one, often back to what they were.
+    if (qfontRecord_ == font_) return;
     qfont_ = toQFont(font_);
     if (font_.size > 0) qfont_.setPixelSize(pixelsOfPoints(font_.size));
+    metrics_.emplace(qfont_);
+    qfontRecord_ = font_;
 }
 
 void DrawingBoard::drawText(int x, int y, const QString& text) {
     fitPicture();
     if (picture_.isNull()) return;
+    updateFont();
     QPainter painter(&picture_);
     painter.setFont(qfont_);
-    const QFontMetrics metrics = painter.fontMetrics();
     if (textBackground_)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+        painter.fillRect(QRect(x, y, metrics_->horizontalAdvance(text), metrics_->height()),
                          *textBackground_);
     painter.setPen(textColour_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.drawText(QPoint(x, y + metrics_->ascent()), text);
     drawn_.append({QPoint(x, y), text, textColour_, textBackground_, font_});
     update();
 }

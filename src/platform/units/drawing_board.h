@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -62,6 +63,7 @@ protected:
 private:
     // The picture takes the board's size.
     void fitPicture();
+    // The font and metrics of font_, made when a text needs them.
     void updateFont();
 
     QImage picture_;
@@ -69,7 +71,9 @@ private:
     QColor textColour_ = Qt::black;
     std::optional<QColor> textBackground_;
     FontRecord font_;
+    std::optional<FontRecord> qfontRecord_;  // what qfont_ was made from
     QFont qfont_;
+    std::optional<QFontMetrics> metrics_;
     QList<DrawnText> drawn_;
 };
 
