@@ -146,6 +146,9 @@ public:
     void showFeedbackIfUnanswered();
     void applyStoredOptions();
 
+    // --- calendar
+    void onCalendarMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -2,5 +2,7 @@
 #include "app/main_window.h"
 
 QList<MenuBinding> MainWindow::calendarMenuTable() {
-    return {};
+    return {
+        {"农历日历", &MainWindow::onCalendarMenuItem},
+    };
 }

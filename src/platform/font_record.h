@@ -13,6 +13,13 @@ struct FontRecord {
     std::int32_t strikeout = 0;
     std::int32_t size = 9;  // points
     QString face = QStringLiteral("宋体");
+
+    friend bool operator==(const FontRecord& a, const FontRecord& b) {
+        return a.angle == b.angle && a.bold == b.bold && a.italic == b.italic &&
+               a.underline == b.underline && a.strikeout == b.strikeout && a.size == b.size &&
+               a.face == b.face;
+    }
+    friend bool operator!=(const FontRecord& a, const FontRecord& b) { return !(a == b); }
 };
 
 // The widget font of a record, and the record of a widget font.

@@ -17,19 +17,12 @@
 #include "platform/units/tab_page.h"
 #include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
+#include "support/screen_checks.h"
 
 using testing_support::AppTest;
+using testing_support::missingGlyphs;
 
 namespace {
-
-// Characters of text the font has no glyph for (blanks need none).
-QString missingGlyphs(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    QString missing;
-    for (char32_t c : text.toUcs4())
-        if (!QChar::isSpace(c) && !metrics.inFontUcs4(c)) missing += QString::fromUcs4(&c, 1);
-    return missing;
-}
 
 // Where a label draws its centred caption, in the palette's client coordinates.
 QRect captionArea(const platform::TransparentLabel* label, const QWidget* palette) {
