@@ -337,4 +337,25 @@ void MainWindow::wireMenus() {
     bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
     bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
     bind(QStringLiteral("字符表情"), &MainWindow::onEmoticonsMenuItem);
+    // tools
+    bind(QStringLiteral("关机"), &MainWindow::onShutdownMenuItem);
+    bind(QStringLiteral("重启"), &MainWindow::onRestartMenuItem);
+    bind(QStringLiteral("运行"), &MainWindow::onRunMenuItem);
+    bind(QStringLiteral("计算器"), &MainWindow::onCalculatorMenuItem);
+    bind(QStringLiteral("放大镜"), &MainWindow::onMagnifierMenuItem);
+    bind(QStringLiteral("打开CMD"), &MainWindow::onOpenCmdMenuItem);
+    bind(QStringLiteral("磁盘清理"), &MainWindow::onDiskCleanupMenuItem);
+    bind(QStringLiteral("碎片整理"), &MainWindow::onDefragmenterMenuItem);
+    bind(QStringLiteral("系统记事本"), &MainWindow::onSystemNotepadMenuItem);
+    bind(QStringLiteral("打开注册表"), &MainWindow::onRegistryEditorMenuItem);
+    bind(QStringLiteral("打开组策略"), &MainWindow::onGroupPolicyMenuItem);
+    bind(QStringLiteral("打开任务管理器"), &MainWindow::onTaskManagerMenuItem);
+    bind(QStringLiteral("打开浏览器"), &MainWindow::onOpenBrowserMenuItem);
+    bind(QStringLiteral("QQ聊天"), &MainWindow::onQqChatMenuItem);
+    bind(QStringLiteral("清空回收站"), &MainWindow::onEmptyRecycleBinMenuItem);
+    bind(QStringLiteral("打开网址"), &MainWindow::onOpenUrlMenuItem);
+    bind(QStringLiteral("搜索相关信息"), &MainWindow::onSearchRelatedInfoMenuItem);
+    bind(QStringLiteral("搜索该字(词)意思"), &MainWindow::onSearchWordMeaningMenuItem);
+    bind(QStringLiteral("在线导航"), &MainWindow::onOnlineNavigationMenuItem);
+    bind(QStringLiteral("在线搜索"), &MainWindow::onOnlineSearchMenuItem);
 }

@@ -1,7 +1,6 @@
 #include "platform/linux_platform.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -13,13 +12,18 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "platform/file_filter.h"
 #include "platform/key_press.h"
+#include "platform/power.h"
+#include "platform/process_starter.h"
+#include "platform/program_launcher.h"
+#include "platform/trash.h"
 #include "platform/visual_style.h"
 
 namespace platform {
@@ -29,11 +33,21 @@ int LinuxDialogs::messageBox(const QString& text, int style, const QString& titl
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0xF0) {
-        case mb::kIconError: box.setIcon(QMessageBox::Critical); break;
-        case mb::kIconQuestion: box.setIcon(QMessageBox::Question); break;
-        case mb::kIconWarning: box.setIcon(QMessageBox::Warning); break;
-        case mb::kIconInformation: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case mb::kIconError:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case mb::kIconQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case mb::kIconWarning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case mb::kIconInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
     }
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
@@ -130,24 +144,34 @@ bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
     return f.commit();
 }
 
-bool LinuxFiles::fileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+bool LinuxFiles::fileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
 
-QString LinuxSystem::programDirectory() { return QCoreApplication::applicationDirPath(); }
+QString LinuxSystem::programDirectory() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString LinuxSystem::executableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-QDateTime LinuxSystem::now() { return QDateTime::currentDateTime(); }
+QDateTime LinuxSystem::now() {
+    return QDateTime::currentDateTime();
+}
 
-QPoint LinuxSystem::cursorPosition() { return QCursor::pos(); }
+QPoint LinuxSystem::cursorPosition() {
+    return QCursor::pos();
+}
 
 QSize LinuxSystem::screenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
 }
 
-void LinuxSystem::pressKey(int virtualKey) { sendKeyToFocusWidget(virtualKey); }
+void LinuxSystem::pressKey(int virtualKey) {
+    sendKeyToFocusWidget(virtualKey);
+}
 
 void LinuxSystem::endProgram(int exitCode) {
     // Every running event loop returns, so programEntry ends and the clean-up
@@ -173,6 +197,10 @@ void installLinuxPlatform() {
     static LinuxShell shell;
     static LinuxAppearance appearance;
     install({&dialogs, &files, &system, &shell, &appearance});
+    installPower(linuxPower());
+    installProcessStarter(linuxProcessStarter());
+    installProgramLauncher(linuxProgramLauncher());
+    installTrash(linuxTrash());
 }
 
 }  // namespace platform

@@ -9,6 +9,10 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "support/fake_power.h"
+#include "support/fake_process_starter.h"
+#include "support/fake_program_launcher.h"
+#include "support/fake_trash.h"
 
 namespace fake {
 
@@ -117,6 +121,10 @@ public:
     System system;
     Shell shell;
     Appearance appearance;
+    Power power;
+    ProcessStarter processStarter;
+    ProgramLauncher programLauncher;
+    Trash trash;
 
     // Settings file path under the fake program directory.
     QString settingsPath() const { return system.programDir + QStringLiteral("/deploy.ynk"); }
