@@ -220,4 +220,31 @@ QString text(const QPlainTextEdit* editor) {
     return raw;
 }
 
+QString selectedText(const QPlainTextEdit* editor) {
+    const QTextCursor selection = editor->textCursor();
+    const QTextDocument* doc = editor->document();
+    const int end = selection.selectionEnd();
+    QString out;
+    for (QTextBlock block = doc->findBlock(selection.selectionStart());
+         block.isValid() && block.position() < end; block = block.next()) {
+        const int from = std::max(selection.selectionStart(), block.position());
+        const int lineEnd = block.position() + block.length() - 1;
+        out += block.text().mid(from - block.position(), std::min(end, lineEnd) - from);
+        if (end > lineEnd && block.next().isValid()) {
+            switch (endBefore(block.next())) {
+                case Lf:
+                    out += u'\n';
+                    break;
+                case Cr:
+                    out += u'\r';
+                    break;
+                case CrLf:
+                    out += QLatin1String("\r\n");
+                    break;
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace document

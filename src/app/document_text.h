@@ -31,4 +31,8 @@ bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n);
 // The whole text with '\n' between lines, every other character as it is.
 QString text(const QPlainTextEdit* editor);
 
+// The selected text, every line break in it as the line's own ending (CR LF,
+// LF or CR); empty when nothing is selected.
+QString selectedText(const QPlainTextEdit* editor);
+
 }  // namespace document

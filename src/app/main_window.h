@@ -149,6 +149,28 @@ public:
     // --- calendar
     void onCalendarMenuItem();
 
+    // --- tools
+    void onShutdownMenuItem();
+    void onRestartMenuItem();
+    void onRunMenuItem();
+    void onCalculatorMenuItem();
+    void onMagnifierMenuItem();
+    void onOpenCmdMenuItem();
+    void onDiskCleanupMenuItem();
+    void onDefragmenterMenuItem();
+    void onSystemNotepadMenuItem();
+    void onRegistryEditorMenuItem();
+    void onGroupPolicyMenuItem();
+    void onTaskManagerMenuItem();
+    void onOpenBrowserMenuItem();
+    void onQqChatMenuItem();
+    void onEmptyRecycleBinMenuItem();
+    void onOpenUrlMenuItem();
+    void onSearchRelatedInfoMenuItem();
+    void onSearchWordMeaningMenuItem();
+    void onOnlineNavigationMenuItem();
+    void onOnlineSearchMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -9,8 +9,12 @@
 #include "support/fake_appearance.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_files.h"
+#include "support/fake_power.h"
+#include "support/fake_process_starter.h"
+#include "support/fake_program_launcher.h"
 #include "support/fake_shell.h"
 #include "support/fake_system.h"
+#include "support/fake_trash.h"
 
 namespace fake {
 
@@ -28,6 +32,10 @@ public:
     System system;
     Shell shell;
     Appearance appearance;
+    Power power;
+    ProcessStarter processStarter;
+    ProgramLauncher programLauncher;
+    Trash trash;
 
     // Settings file path: under the fake program directory unless settingsDir is set.
     QString settingsPath() const { return system.settingsFolder() + QStringLiteral("/deploy.ynk"); }
