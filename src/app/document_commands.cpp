@@ -44,12 +44,6 @@ bool writeDocumentTo(const QString& path) {
     return writeBytes(path, document::bytes(mainWindow().documentEditor));
 }
 
-std::optional<QByteArray> readDocumentFile(const QString& path) {
-    std::optional<QByteArray> bytes = platform::files().readFile(path);
-    if (!bytes) reportFileError(QStringLiteral("无法读取文件：%1").arg(path));
-    return bytes;
-}
-
 // The save dialog, then a write to the chosen file. False only when a chosen file
 // could not be written.
 bool saveThroughDialog() {
@@ -72,6 +66,12 @@ void reloadDocument(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+std::optional<QByteArray> readDocumentFile(const QString& path) {
+    std::optional<QByteArray> bytes = platform::files().readFile(path);
+    if (!bytes) reportFileError(QStringLiteral("无法读取文件：%1").arg(path));
+    return bytes;
+}
 
 bool isDocumentModified() {
     return mainWindow().documentEditor->document()->isModified();
@@ -115,7 +115,7 @@ void MainWindow::onOpenMenuItem() {
     submenu(kHistoryMenu)->menuAction()->setVisible(true);
     setMenuItemCaption(kHistoryItem, readSetting(kDocumentSection, kDocumentKey));
     if (promptSaveIfModified() == 1) return;
-    fileDialog.settings.filter = QStringLiteral("文本文件（*.txt）|*.txt|所有文件|*.* ");
+    fileDialog.settings.filter = kTextFileFilter;
     fileDialog.settings.title = QStringLiteral("打开");
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;

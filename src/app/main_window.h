@@ -135,6 +135,9 @@ public:
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
 
+    // --- reader
+    void onMultiReaderMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
