@@ -14,28 +14,14 @@
 
 #include "app/document_text.h"
 #include "app/main_window.h"
+#include "bench_files.h"
 #include "platform/gbk.h"
 #include "platform/linux_platform.h"
 
 namespace {
 
-// Lines ending in CR LF, or in LF alone when lf is set (each such break is kept
-// on its line apart from the text).
-QString benchFile(qsizetype megabytes, bool lf = false) {
-    const QString path = QDir::temp().filePath(
-        QStringLiteral("tavelun_bench_%1mb%2.txt").arg(megabytes).arg(lf ? "_lf" : ""));
-    if (QFileInfo(path).size() >= megabytes * 1000 * 1000) return path;
-    const QByteArray line =
-        gbk::encode(QStringLiteral("中文文本测试，第一行有标点和 ASCII text 123 abc。") +
-                    (lf ? QStringLiteral("\n") : QStringLiteral("\r\n")));
-    QByteArray bytes;
-    bytes.reserve(megabytes * 1000 * 1000 + line.size());
-    while (bytes.size() < megabytes * 1000 * 1000) bytes += line;
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
+using bench::benchFile;
+using bench::statusKilobytes;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -156,14 +142,6 @@ long peakKilobytes(const char* mode) {
     return child.readAllStandardOutput().trimmed().toLong();
 }
 
-long ownPeakKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 void BM_PeakMemory40MB(benchmark::State& state) {
     benchFile(40);
     long baseline = 0, ours = 0;
@@ -199,7 +177,7 @@ int main(int argc, char** argv) {
         editor.resize(780, 584);
         editor.show();
         (qstrcmp(argv[2], "ours") == 0 ? openOurs : openBaseline)(editor, benchFile(40));
-        std::printf("%ld\n", ownPeakKilobytes());
+        std::printf("%ld\n", statusKilobytes("VmHWM:"));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

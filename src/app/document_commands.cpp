@@ -51,13 +51,6 @@ QString readErrorText(platform::ReadError error) {
     }
 }
 
-std::optional<QByteArray> readDocumentFile(const QString& path) {
-    platform::ReadError error = platform::ReadError::None;
-    std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
-    if (!bytes) reportFileError(readErrorText(error).arg(path));
-    return bytes;
-}
-
 // The save dialog, then a write to the chosen file. False only when a chosen file
 // could not be written.
 bool saveThroughDialog() {
@@ -80,6 +73,13 @@ void reloadDocument(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+std::optional<QByteArray> readDocumentFile(const QString& path) {
+    platform::ReadError error = platform::ReadError::None;
+    std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
+    if (!bytes) reportFileError(readErrorText(error).arg(path));
+    return bytes;
+}
 
 bool isDocumentModified() {
     return mainWindow().documentEditor->document()->isModified();
@@ -122,7 +122,7 @@ void MainWindow::onOpenMenuItem() {
     submenu(kHistoryMenu)->menuAction()->setVisible(true);
     setMenuItemCaption(kHistoryItem, readSetting(settings::kLastDocument));
     if (!promptSaveIfModified()) return;
-    fileDialog.settings.filter = QStringLiteral("文本文件（*.txt）|*.txt|所有文件|*.* ");
+    fileDialog.settings.filter = kTextFileFilter;
     fileDialog.settings.title = QStringLiteral("打开");
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;

@@ -2,6 +2,10 @@
 // The document's file handling on the main window: the modified test, the save
 // question and the save step shared with the save-changes window.
 
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
 // True when the document editor's text has unsaved changes.
 bool isDocumentModified();
 
@@ -12,3 +16,6 @@ bool promptSaveIfModified();
 // Saves a modified document: through the save dialog when untitled (the document
 // stays untitled and modified), else over its file, which is then read back.
 void saveDocument();
+
+// A text file's whole bytes; a file that cannot be read is reported (nullopt).
+std::optional<QByteArray> readDocumentFile(const QString& path);

@@ -35,18 +35,7 @@ QFont editorFont() {
     return font;
 }
 
-QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(0, kTitleStripHeight, 780, 584);
-    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    box->setFont(editorFont());
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
-    box->setPalette(p);
-    return box;
-}
+const QRect kEditorRect(0, kTitleStripHeight, 780, 584);
 
 // A title-strip button: its own arrow pointer and a tooltip.
 platform::PictureButton* makeStripButton(QWidget* parent, const QString& name, QRect place,
@@ -83,12 +72,12 @@ MainWindow* MainWindow::instance() {
 }
 
 void MainWindow::buildUnits() {
-    documentEditor = makeEditBox(this, QStringLiteral("编辑框1"));
+    documentEditor = makeEditBox(this, QStringLiteral("编辑框1"), kEditorRect, editorFont());
     documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     documentEditor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    infoViewer = makeEditBox(this, QStringLiteral("编辑框3"));
+    infoViewer = makeEditBox(this, QStringLiteral("编辑框3"), kEditorRect, editorFont());
     infoViewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     infoViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     infoViewer->hide();

@@ -171,6 +171,9 @@ public:
     void onOnlineNavigationMenuItem();
     void onOnlineSearchMenuItem();
 
+    // --- reader
+    void onMultiReaderMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

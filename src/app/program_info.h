@@ -5,6 +5,9 @@
 inline const QString kProgramVersionText = QStringLiteral("TavelunV2.4");
 inline const QString kProgramTitle = QStringLiteral("Tavelun");
 
+// Filter of the dialogs that open text files (the blank after "*.*" belongs to it).
+inline const QString kTextFileFilter = QStringLiteral("文本文件（*.txt）|*.txt|所有文件|*.* ");
+
 // Community forum page, opened from the status strip and the tool windows.
 inline const QString forumAddress = QStringLiteral("http://bbs.pellora.example.com");
 // Feedback mail address.

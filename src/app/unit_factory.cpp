@@ -1,5 +1,7 @@
 #include "app/unit_factory.h"
 
+#include <QPlainTextEdit>
+
 #include "app/resources_access.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
@@ -11,6 +13,19 @@ platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRec
     label->setGeometry(place);
     label->setTextColour(Qt::black);
     return label;
+}
+
+QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name, QRect place, const QFont& font) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setFont(font);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    box->setPalette(p);
+    return box;
 }
 
 platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,

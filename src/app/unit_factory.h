@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QStringList>
 
+class QFont;
+class QPlainTextEdit;
 class QWidget;
 namespace platform {
 class PictureButton;
@@ -12,6 +14,8 @@ class TransparentLabel;
 // A transparent label with black text.
 platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
                                       const QString& caption);
+// A multi-line edit box with a sunken border, black text on white, in the font.
+QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name, QRect place, const QFont& font);
 // A picture button showing the named built-in pictures for its states.
 platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
                                            const QStringList& pictures);

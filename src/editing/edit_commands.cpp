@@ -37,12 +37,7 @@ void MainWindow::onPasteMenuItem() {
 void MainWindow::onFontMenuItem() {
     // A cancelled dialog chose nothing: the editor keeps its font and colour.
     if (!fontDialog.show(this)) return;
-    FontRecord record = fontDialog.choice.font;
-    record.angle = 0;
-    documentEditor->setFont(toQFont(record));
-    QPalette palette = documentEditor->palette();
-    palette.setColor(QPalette::Text, QColor::fromRgb(fontDialog.choice.colour));
-    documentEditor->setPalette(palette);
+    platform::applyFontChoice(documentEditor, fontDialog.choice);
 }
 
 void MainWindow::onClearMenuItem() {

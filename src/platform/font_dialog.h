@@ -14,4 +14,8 @@ public:
     bool show(QWidget* owner) { return dialogs().showFontDialog(choice, owner); }
 };
 
+// Gives a text unit the chosen font (upright: angle 0) and text colour; its
+// background stays as it is.
+void applyFontChoice(QWidget* unit, const FontChoice& choice);
+
 }  // namespace platform

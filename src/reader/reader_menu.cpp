@@ -2,5 +2,7 @@
 #include "app/main_window.h"
 
 QList<MenuBinding> MainWindow::readerMenuTable() {
-    return {};
+    return {
+        {"多面阅读", &MainWindow::onMultiReaderMenuItem},
+    };
 }

@@ -1,0 +1,156 @@
+#include "reader/multi_reader_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/document_commands.h"
+#include "app/document_text.h"
+#include "app/program_info.h"
+#include "app/unit_factory.h"
+#include "platform/platform.h"
+#include "platform/units/tab_page.h"
+
+namespace {
+
+const QRect kContainerRect(0, 0, 642, 360);
+const QRect kPaneRect(0, 24, 640, 336);  // in the container's coordinates
+
+// "一" … "十": pane n's numeral in its captions.
+QString numeral(int n) {
+    static const char16_t kNumerals[] = u"一二三四五六七八九十";
+    return QString(QChar(kNumerals[n - 1]));
+}
+
+QString pageCaption(int n) {
+    return QStringLiteral("第%1面").arg(numeral(n));
+}
+
+QFont paneFont() {
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(21);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QPlainTextEdit* makePane(QWidget* parent, int n) {
+    QPlainTextEdit* box =
+        makeEditBox(parent, QStringLiteral("编辑框%1").arg(n), kPaneRect, paneFont());
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return box;
+}
+
+// A unit on a page never shown has its size still to come, and the viewport's
+// first resize lays out every line of the text again, each line keeping a layout
+// of its own: hundreds of megabytes for a long file. Delivering the sizes before
+// the text arrives costs nothing.
+void settleSize(QWidget* unit) {
+    unit->ensurePolished();
+    if (!unit->testAttribute(Qt::WA_PendingResizeEvent)) return;
+    QResizeEvent resize(unit->size(), QSize());
+    QCoreApplication::sendEvent(unit, &resize);
+    unit->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+// Ctrl+1 … Ctrl+9, Ctrl+0 open panes 1 to 10.
+QKeySequence openShortcut(int n) {
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n % 10));
+}
+
+}  // namespace
+
+MultiReaderWindow::MultiReaderWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("多面阅读"));
+    setOuterSize(649, 412);
+    buildMenus();
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    clientArea = new QWidget(this);
+    clientArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    buildPanes();
+}
+
+void MultiReaderWindow::buildPanes() {
+    tabContainer = new QTabWidget(clientArea);
+    tabContainer->setObjectName(QStringLiteral("高级选择夹1"));
+    tabContainer->setGeometry(kContainerRect);
+    QFont captionFont(QStringLiteral("宋体"));
+    captionFont.setPixelSize(12);
+    captionFont.setWeight(QFont::Normal);
+    tabContainer->tabBar()->setFont(captionFont);
+    for (int n = 1; n <= kPaneCount; ++n) {
+        auto* page = new platform::TabPage(tabContainer, pageCaption(n));
+        pages_.append(page);
+        panes_.append(makePane(page->canvas(), n));
+    }
+}
+
+void MultiReaderWindow::buildMenus() {
+    menuBar = new QMenuBar(this);
+    auto item = [this](QMenu* menu, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+        items_.insert(caption, action);
+        return action;
+    };
+    QMenu* open = menuBar->addMenu(QStringLiteral("打开"));
+    QMenu* adjust = menuBar->addMenu(QStringLiteral("页面调整"));
+    QMenu* colours = adjust->addMenu(QStringLiteral("背景颜色"));
+    QMenu* fonts = adjust->addMenu(QStringLiteral("字体"));
+    for (int n = 1; n <= kPaneCount; ++n) {
+        QAction* opener = item(open, QStringLiteral("打开第%1面").arg(numeral(n)),
+                               [this, n] { onOpenPaneMenuItem(n); });
+        opener->setShortcut(openShortcut(n));
+        addAction(opener);  // works with the menus closed
+        item(colours, QStringLiteral("%1设置").arg(pageCaption(n)),
+             [this, n] { onPaneColourMenuItem(n); });
+        item(fonts, QStringLiteral("更改%1").arg(pageCaption(n)),
+             [this, n] { onChangePaneFontMenuItem(n); });
+    }
+    QMenu* site = menuBar->addMenu(QStringLiteral("访问网站"));
+    item(site, QStringLiteral("Pellora技術社區"), [this] { onForumMenuItem(); });
+}
+
+QPlainTextEdit* MultiReaderWindow::pane(int n) const {
+    return panes_.value(n - 1);
+}
+
+platform::TabPage* MultiReaderWindow::page(int n) const {
+    return pages_.value(n - 1);
+}
+
+QAction* MultiReaderWindow::menuItem(const QString& caption) const {
+    return items_.value(caption);
+}
+
+void MultiReaderWindow::onOpenPaneMenuItem(int n) {
+    QPlainTextEdit* box = pane(n);
+    if (!box) return;
+    openDialog.settings.kind = platform::FileDialogKind::Open;
+    openDialog.settings.filter = kTextFileFilter;
+    openDialog.settings.title = QStringLiteral("打开");
+    // Only a confirmed choice is loaded; a file that cannot be read leaves the pane.
+    if (!openDialog.show(this)) return;
+    const std::optional<QByteArray> bytes = readDocumentFile(openDialog.fileName());
+    if (!bytes) return;
+    settleSize(box);
+    settleSize(box->viewport());
+    document::setBytes(box, *bytes);
+}
+
+void MultiReaderWindow::onChangePaneFontMenuItem(int n) {
+    QPlainTextEdit* box = pane(n);
+    if (!box || !fontDialog.show(this)) return;
+    platform::applyFontChoice(box, fontDialog.choice);
+}
+
+void MultiReaderWindow::onForumMenuItem() {
+    platform::shell().openAddress(forumAddress);
+}

@@ -1,0 +1,35 @@
+#include "reader/pane_colour_window.h"
+
+#include <QPlainTextEdit>
+
+#include "app/unit_factory.h"
+#include "platform/units/colour_picker.h"
+#include "reader/multi_reader_window.h"
+
+PaneColourWindow::PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int paneNumber)
+    : FormWindow(owner), pane_(pane), paneNumber_(paneNumber) {
+    setWindowTitle(QStringLiteral("多面阅读背景颜色选择"));
+    setOuterSize(229, 211);
+    promptLabel = makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 232, 24},
+                            QStringLiteral("请在此选择多面阅读的背景颜色："));
+    picker = new platform::ColourPicker(this);
+    picker->setObjectName(QStringLiteral("颜色选择器1"));
+    picker->setGeometry(0, 32, 224, 112);
+    picker->setColour(kStartColour);
+    adviceLabel = makeLabel(this, QStringLiteral("透明标签2"), {8, 144, 232, 32},
+                            QStringLiteral("请勿选择与字体颜色相冲的背景颜色！"));
+    connect(picker, &platform::ColourPicker::colourChanged, this,
+            &PaneColourWindow::onColourChanged);
+}
+
+void PaneColourWindow::onColourChanged() {
+    if (!pane_) return;
+    QPalette palette = pane_->palette();
+    palette.setColor(QPalette::Base, platform::toQColor(picker->colour()));
+    pane_->setPalette(palette);
+}
+
+void MultiReaderWindow::onPaneColourMenuItem(int n) {
+    if (QPlainTextEdit* box = pane(n))
+        platform::openWindow<PaneColourWindow>(nullptr, platform::Modality::Modal, box, n);
+}

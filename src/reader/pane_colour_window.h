@@ -1,0 +1,38 @@
+#pragma once
+// The colour window of one reader pane: every colour picked becomes that pane's
+// background at once. Modal, without owner.
+
+#include <QPointer>
+
+#include "platform/colour.h"
+#include "platform/form_window.h"
+
+class QPlainTextEdit;
+
+namespace platform {
+class ColourPicker;
+class TransparentLabel;
+}  // namespace platform
+
+class PaneColourWindow : public platform::FormWindow {
+    Q_OBJECT
+public:
+    // The picker's colour when the window opens (red 128, green 224, blue 0).
+    static constexpr platform::Colour kStartColour = 0x0000E080;
+
+    // Serves pane paneNumber, whose edit box is pane.
+    PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int paneNumber);
+
+    int paneNumber() const { return paneNumber_; }
+
+    platform::TransparentLabel* promptLabel = nullptr;  // 透明标签1
+    platform::ColourPicker* picker = nullptr;           // 颜色选择器1
+    platform::TransparentLabel* adviceLabel = nullptr;  // 透明标签2
+
+    // A colour picked: the pane's background becomes it.
+    void onColourChanged();
+
+private:
+    QPointer<QPlainTextEdit> pane_;
+    int paneNumber_;
+};

@@ -1,0 +1,7 @@
+// 工具 > 多面阅读.
+#include "app/main_window.h"
+#include "reader/multi_reader_window.h"
+
+void MainWindow::onMultiReaderMenuItem() {
+    platform::openWindow<MultiReaderWindow>(this, platform::Modality::Modeless);
+}
