@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "screenshot/capture_state.h"
+
 namespace {
 std::unique_ptr<ProgramState> g_state;
 }
@@ -14,6 +16,7 @@ void releaseGlobals() {
     if (!g_state) return;
     g_state->playerControls.clear();
     g_state->playerSettings.clear();
+    screenshot::releaseScreenshotState();
     g_state.reset();
 }
 
@@ -21,4 +24,3 @@ ProgramState& globals() {
     if (!g_state) initGlobals();
     return *g_state;
 }
-

@@ -337,4 +337,6 @@ void MainWindow::wireMenus() {
     bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
     bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
     bind(QStringLiteral("字符表情"), &MainWindow::onEmoticonsMenuItem);
+    // screenshot
+    bind(QStringLiteral("截图工具"), &MainWindow::onScreenshotToolMenuItem);
 }

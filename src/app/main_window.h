@@ -135,6 +135,9 @@ public:
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
 
+    // --- screenshot
+    void onScreenshotToolMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -20,6 +20,9 @@
 
 #include "platform/file_filter.h"
 #include "platform/key_press.h"
+#include "platform/picture_converter.h"
+#include "platform/screen_capture.h"
+#include "platform/temp_folder.h"
 #include "platform/visual_style.h"
 
 namespace platform {
@@ -80,7 +83,10 @@ bool LinuxDialogs::showFileDialog(FileDialogRequest& request, QWidget* owner) {
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
+    // "*.bmp" and ".bmp" both complete a bare name with ".bmp".
+    QString suffix = request.defaultExtension;
+    if (suffix.startsWith(u'*')) suffix.remove(0, 1);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
     // The initial folder may name a file (the last one opened): start in its folder.
     QString folder = request.initialFolder;
     if (!folder.isEmpty()) {
@@ -173,6 +179,10 @@ void installLinuxPlatform() {
     static LinuxShell shell;
     static LinuxAppearance appearance;
     install({&dialogs, &files, &system, &shell, &appearance});
+    installService(&linuxScreenCapture());
+    installService(&linuxWindowFinder());
+    installService(&linuxPictureConverter());
+    installService(&linuxTempFolder());
 }
 
 }  // namespace platform

@@ -9,6 +9,10 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "support/fake_picture_converter.h"
+#include "support/fake_screen_capture.h"
+#include "support/fake_temp_folder.h"
+#include "support/fake_window_finder.h"
 
 namespace fake {
 
@@ -117,6 +121,10 @@ public:
     System system;
     Shell shell;
     Appearance appearance;
+    ScreenCapture screenCapture;
+    WindowFinder windowFinder;
+    PictureConverter pictureConverter;
+    TempFolder tempFolder;
 
     // Settings file path under the fake program directory.
     QString settingsPath() const { return system.programDir + QStringLiteral("/deploy.ynk"); }
