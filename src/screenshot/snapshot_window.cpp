@@ -16,7 +16,9 @@ constexpr int kTickMs = 1000;
 constexpr int kBorder = 2;
 }  // namespace
 
-SnapshotWindow::SnapshotWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
+// Laid exactly over another window at each showing: no window manager may move it.
+SnapshotWindow::SnapshotWindow(QWidget* owner)
+    : FormWindow(owner, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint) {
     QPalette pink = palette();
     pink.setColor(QPalette::Window, QColor(255, 128, 192));
     setPalette(pink);
