@@ -2,6 +2,7 @@
 
 #include "app/splash_window.h"
 #include "editing/find_text.h"
+#include "screenshot/capture_state.h"
 
 void initGlobals() {
     resetSplashState();
@@ -11,4 +12,5 @@ void initGlobals() {
 void releaseGlobals() {
     resetSplashState();
     editing::forgetFindText();
+    screenshot::releaseScreenshotState();
 }

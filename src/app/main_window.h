@@ -174,6 +174,9 @@ public:
     // --- reader
     void onMultiReaderMenuItem();
 
+    // --- screenshot
+    void onScreenshotToolMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

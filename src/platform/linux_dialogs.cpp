@@ -81,7 +81,10 @@ bool LinuxDialogs::showFileDialog(FileDialogRequest& request, QWidget* owner) {
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
+    // "*.bmp" and ".bmp" both complete a bare name with ".bmp".
+    QString suffix = request.defaultExtension;
+    if (suffix.startsWith(u'*')) suffix.remove(0, 1);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
     // The initial folder may name a file (the last one opened): start in its folder.
     QString folder = request.initialFolder;
     if (!folder.isEmpty()) {

@@ -1,9 +1,13 @@
 #include "platform/linux_platform.h"
 
+#include "platform/picture_converter.h"
 #include "platform/power.h"
 #include "platform/process_starter.h"
 #include "platform/program_launcher.h"
+#include "platform/screen_capture.h"
+#include "platform/temp_folder.h"
 #include "platform/trash.h"
+#include "platform/window_finder.h"
 
 namespace platform {
 
@@ -18,6 +22,10 @@ void installLinuxPlatform() {
     installProcessStarter(linuxProcessStarter());
     installProgramLauncher(linuxProgramLauncher());
     installTrash(linuxTrash());
+    installService(&linuxScreenCapture());
+    installService(&linuxWindowFinder());
+    installService(&linuxPictureConverter());
+    installService(&linuxTempFolder());
 }
 
 }  // namespace platform

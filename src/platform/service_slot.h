@@ -18,4 +18,10 @@ S* installService(S* service) {
     return std::exchange(serviceSlot<S>(), service);
 }
 
+// The installed service.
+template <class S>
+S& service() {
+    return *serviceSlot<S>();
+}
+
 }  // namespace platform

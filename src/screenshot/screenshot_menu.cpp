@@ -2,5 +2,7 @@
 #include "app/main_window.h"
 
 QList<MenuBinding> MainWindow::screenshotMenuTable() {
-    return {};
+    return {
+        {"截图工具", &MainWindow::onScreenshotToolMenuItem},
+    };
 }

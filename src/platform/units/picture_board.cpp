@@ -1,0 +1,48 @@
+#include "platform/units/picture_board.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/picture.h"
+
+namespace platform {
+
+PictureBoard::PictureBoard(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void PictureBoard::setPicture(const QByteArray& bytes) {
+    picture_ = bytes;
+    shown_ = decodePicture(bytes);
+    update();
+}
+
+void PictureBoard::clear() {
+    update();
+}
+
+void PictureBoard::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, palette().color(QPalette::Window));
+    if (!shown_.isNull()) painter.drawImage(area.topLeft(), shown_, area);
+}
+
+void PictureBoard::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint p = event->position().toPoint();
+        emit leftButtonDown(p.x(), p.y());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBoard::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit mouseMoved(p.x(), p.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace platform

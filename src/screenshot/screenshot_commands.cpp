@@ -1,0 +1,7 @@
+// 工具 > 截图工具.
+#include "app/main_window.h"
+#include "screenshot/screenshot_window.h"
+
+void MainWindow::onScreenshotToolMenuItem() {
+    platform::openWindow<ScreenshotWindow>(this, platform::Modality::Modeless);
+}

@@ -1,0 +1,175 @@
+#include "screenshot/screenshot_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "platform/picture.h"
+#include "platform/picture_converter.h"
+#include "platform/platform.h"
+#include "platform/screen_capture.h"
+#include "platform/temp_folder.h"
+#include "platform/units/picture_board.h"
+#include "platform/window_state.h"
+#include "screenshot/capture_state.h"
+
+namespace {
+
+constexpr int kMinimised = 2;
+constexpr int kNormal = 0;
+
+QScrollBar* makeBar(Qt::Orientation orientation, QWidget* parent, const QString& name,
+                    QRect place) {
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(place);
+    bar->setRange(1, 100);
+    bar->setEnabled(false);
+    return bar;
+}
+
+// Enables the bar at position 1 when the picture is longer than the viewport,
+// else disables it and leaves its position and maximum.
+void fitBar(QScrollBar* bar, int pictureLength, int viewportLength) {
+    if (pictureLength > viewportLength) {
+        bar->setValue(1);
+        bar->setMaximum(pictureLength - viewportLength);
+        bar->setEnabled(true);
+    } else {
+        bar->setEnabled(false);
+    }
+}
+
+}  // namespace
+
+ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("截图工具"));
+    menuBar = new QMenuBar(this);
+    buildMenus();
+    const int menuHeight = menuBar->sizeHint().height();
+    setOuterSize(635, 521, menuHeight);
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    clientArea = new QWidget(this);
+    clientArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+
+    backPanel = new QLabel(clientArea);
+    backPanel->setObjectName(QStringLiteral("背景"));
+    backPanel->setGeometry(6, 6, 618, 463);
+
+    viewport = new QFrame(clientArea);
+    viewport->setObjectName(QStringLiteral("内背景"));
+    viewport->setGeometry(8, 7, 599, 442);
+
+    canvas = new platform::PictureBoard(viewport);
+    canvas->setObjectName(QStringLiteral("画板1"));
+    canvas->setGeometry(1, 1, 597, 440);
+
+    horizontalBar =
+        makeBar(Qt::Horizontal, clientArea, QStringLiteral("横向滚动条"), {7, 449, 600, 18});
+    verticalBar =
+        makeBar(Qt::Vertical, clientArea, QStringLiteral("纵向滚动条"), {606, 7, 17, 443});
+    connect(horizontalBar, &QScrollBar::valueChanged, this,
+            &ScreenshotWindow::onHorizontalScrollBarChanged);
+    connect(verticalBar, &QScrollBar::valueChanged, this,
+            &ScreenshotWindow::onVerticalScrollBarChanged);
+
+    saveDialog.settings.kind = platform::FileDialogKind::Save;
+    saveDialog.settings.title = QStringLiteral("保存图形文件");
+}
+
+void ScreenshotWindow::buildMenus() {
+    struct Item {
+        const char* caption;
+        void (ScreenshotWindow::*handler)();
+    };
+    const auto addMenu = [this](const char* caption, std::initializer_list<Item> items) {
+        QMenu* menu = menuBar->addMenu(QString::fromUtf8(caption));
+        for (const Item& item : items) {
+            if (!item.handler) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            connect(action, &QAction::triggered, this, item.handler);
+        }
+    };
+    addMenu(" &J. 截  图         ",
+            {{"&W. 窗口及部件截图         ", &ScreenshotWindow::onWindowCaptureMenuItem},
+             {"&A. 全屏幕截图", &ScreenshotWindow::onFullScreenCaptureMenuItem},
+             {"&Z. 指定区域截图", &ScreenshotWindow::onRegionCaptureMenuItem},
+             {"-", nullptr},
+             {"&C. 清空图形区域", &ScreenshotWindow::onClearPictureMenuItem}});
+    addMenu(" &S. 保  存       ",
+            {{"&B. 保存为BMP位图文件      ", &ScreenshotWindow::onSaveAsBmpMenuItem},
+             {"&G. 保存为JPG图形文件      ", &ScreenshotWindow::onSaveAsJpgMenuItem}});
+}
+
+void ScreenshotWindow::onFullScreenCaptureMenuItem() {
+    if (!screenshot::captureAvailable()) return;
+    platform::setDisplayState(this, kMinimised);
+    canvas->setPicture(platform::screenCapture().screenSnapshot());
+    platform::setDisplayState(this, kNormal);
+    screenshot::fitCaptureCanvas();
+}
+
+void ScreenshotWindow::onHorizontalScrollBarChanged() {
+    canvas->move(-horizontalBar->value(), canvas->y());
+}
+
+void ScreenshotWindow::onVerticalScrollBarChanged() {
+    canvas->move(canvas->x(), -verticalBar->value());
+}
+
+void ScreenshotWindow::onClearPictureMenuItem() {
+    canvas->setGeometry(0, 0, 0, 0);
+    canvas->clear();
+    horizontalBar->setEnabled(false);
+    verticalBar->setEnabled(false);
+}
+
+void ScreenshotWindow::onSaveAsBmpMenuItem() {
+    saveDialog.settings.filter = QStringLiteral("BMP位图文件|*.bmp");
+    saveDialog.settings.defaultExtension = QStringLiteral("*.bmp");
+    if (!saveDialog.show(this)) return;
+    platform::files().writeFile(saveDialog.fileName(), canvas->picture());
+}
+
+void ScreenshotWindow::onSaveAsJpgMenuItem() {
+    saveDialog.settings.filter = QStringLiteral("JPG图形文件|*.jpg");
+    saveDialog.settings.defaultExtension = QStringLiteral("*.jpg");
+    if (!saveDialog.show(this)) return;
+    // The user's private folder: no one else can put a link in its place.
+    const QString folder = platform::tempFolder().temporaryFolder();
+    if (folder.isEmpty()) return;
+    const QString temporary = folder + QStringLiteral("ImageA.tmp");
+    platform::files().writeFile(temporary, canvas->picture());
+    platform::pictureConverter().convertBmpToJpg(temporary, saveDialog.fileName(), false, 80, true,
+                                                 0);
+}
+
+namespace screenshot {
+
+void fitCaptureCanvas() {
+    ScreenshotWindow* window = platform::findOpen<ScreenshotWindow>();
+    if (!window) return;
+    const QSize picture = platform::pictureSize(window->canvas->picture());
+    fitBar(window->verticalBar, picture.height(), window->viewport->height());
+    fitBar(window->horizontalBar, picture.width(), window->viewport->width());
+    window->canvas->setGeometry(0, 0, picture.width(), picture.height());
+}
+
+void setCapturedPicture(const QByteArray& picture) {
+    if (ScreenshotWindow* window = platform::findOpen<ScreenshotWindow>())
+        window->canvas->setPicture(picture);
+}
+
+bool captureAvailable() {
+    if (platform::screenCapture().available()) return true;
+    platform::dialogs().messageBox(
+        QStringLiteral("无法截图：当前桌面不提供屏幕图像（需要 X11 显示）。"),
+        platform::mb::kOk | platform::mb::kIconInformation, QStringLiteral("截图工具"));
+    return false;
+}
+
+}  // namespace screenshot

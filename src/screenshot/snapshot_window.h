@@ -1,0 +1,34 @@
+#pragma once
+// The window-and-control picker: every other second it lays a copy of the window
+// or control under the pointer over it, in a pink border; a click on the copy
+// captures it. Borderless, without owner.
+
+#include "platform/form_window.h"
+
+class QTimer;
+
+namespace platform {
+class PictureBoard;
+}
+
+class SnapshotWindow : public platform::FormWindow {
+    Q_OBJECT
+public:
+    explicit SnapshotWindow(QWidget* owner = nullptr);
+
+    platform::PictureBoard* snapshotCanvas = nullptr;  // 快照画板
+    QTimer* timer = nullptr;                           // 时钟1
+
+    void onCreated() override;
+    void onTimerTick();
+    void onSnapshotCanvasMouseDown();
+    void onDestroyed();
+
+    // Stays hidden when opened; the first tick shows it.
+    void setVisible(bool visible) override;
+
+private:
+    void setAlwaysOnTop(bool on);
+
+    bool ticked_ = false;
+};

@@ -1,0 +1,244 @@
+// The screenshot tool on a real X screen: the screen and window snapshots, the
+// window under the real pointer, a drag made through the X server, and another
+// program's window.
+#include <QApplication>
+#include <QCursor>
+#include <QFrame>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/screen_capture.h"
+#include "platform/window_finder.h"
+#include "screenshot/capture_state.h"
+#include "screenshot/region_picker_window.h"
+#include "screenshot/snapshot_window.h"
+#include "support/screenshot_fixture.h"
+#include "support/x_session.h"
+
+namespace {
+
+using testing_support::runTool;
+using testing_support::waitUntil;
+
+// The fake services, but the pointer and the screen are the X server's.
+class RealScreen : public fake::System {
+public:
+    QPoint cursorPosition() override { return QCursor::pos(); }
+    QSize screenSize() override { return QGuiApplication::primaryScreen()->geometry().size(); }
+};
+
+// A window of one colour with a button, clear of the main and tool windows.
+class KnownWindow : public QWidget {
+public:
+    KnownWindow() {
+        setWindowFlag(Qt::FramelessWindowHint);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, kColour);
+        setPalette(p);
+        setGeometry(900, 600, 300, 200);
+        button = new QPushButton(QStringLiteral("known"), this);
+        button->setGeometry(150, 120, 100, 40);
+    }
+    static constexpr QRgb kColour = 0xff1ec832;
+    QPushButton* button = nullptr;
+};
+
+class ScreenshotOnScreen : public testing_support::ScreenshotTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing_support::waitForWindowManager());
+        ScreenshotTest::SetUp();
+        platform::install({&fake.dialogs, &fake.files, &screen, &fake.shell, &fake.appearance});
+        platform::installService(&platform::linuxScreenCapture());
+        platform::installService(&platform::linuxWindowFinder());
+        window->move(0, 0);
+        tool->move(0, 0);
+        known.show();
+        known.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&known));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        // Painted on the screen where it was placed.
+        ASSERT_TRUE(waitUntil([&] {
+            return testing_support::grabScreen().pixel(known.geometry().topLeft() + QPoint(5, 5)) ==
+                   KnownWindow::kColour;
+        }));
+    }
+
+    static void pointerTo(QPoint p) {
+        runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+        ASSERT_TRUE(waitUntil([&] { return QCursor::pos() == p; }));
+    }
+    static void button(const char* action) {
+        runTool(QStringLiteral("xdotool"), {QString::fromLatin1(action), QStringLiteral("1")});
+    }
+
+    RealScreen screen;
+    KnownWindow known;
+};
+
+TEST_F(ScreenshotOnScreen, FullScreenCaptureHoldsTheKnownWindowsPixels) {
+    tool->onFullScreenCaptureMenuItem();
+    const QImage picture = canvasImage();
+    ASSERT_EQ(picture.size(), QSize(1280, 1024));
+    const QRect place = known.geometry();
+    const QRect buttonPlace(known.button->mapToGlobal(QPoint(0, 0)), known.button->size());
+    int coloured = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (!buttonPlace.contains(x, y))
+                coloured += picture.pixel(x, y) == KnownWindow::kColour;
+    EXPECT_EQ(coloured,
+              place.width() * place.height() - buttonPlace.width() * buttonPlace.height());
+    EXPECT_FALSE(tool->isMinimized());
+    EXPECT_TRUE(tool->horizontalBar->isEnabled());
+    testing_support::keepScreenshot(QStringLiteral("screenshot_full_screen"));
+}
+
+TEST_F(ScreenshotOnScreen, ADragThroughTheXServerCapturesTheFrozenPixelsInsideTheFrame) {
+    tool->onRegionCaptureMenuItem();
+    auto* picker = platform::findOpen<RegionPickerWindow>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    const QImage frozen = platform::decodePicture(screenshot::captureState().frozenScreenPicture);
+    ASSERT_EQ(frozen.size(), QSize(1280, 1024));
+    // The frozen screen is what the screen shows now.
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage now = testing_support::grabScreen();
+        return now.copy(0, 0, 600, 400) == frozen.copy(0, 0, 600, 400);
+    }));
+
+    pointerTo({100, 100});
+    button("mousedown");
+    ASSERT_TRUE(waitUntil([] { return screenshot::captureState().regionDragActive == 1; }));
+    pointerTo({300, 200});
+    ASSERT_TRUE(waitUntil([&] { return picker->outerFrame->width() == 200; }));
+    button("mouseup");
+    ASSERT_TRUE(waitUntil([] { return screenshot::captureState().regionDragActive == 0; }));
+    EXPECT_EQ(picker->outerFrame->geometry(), QRect(100, 100, 200, 100));
+    const QRect inner(101, 101, 198, 98);
+    EXPECT_EQ(QRect(picker->innerFrame->mapToGlobal(QPoint(0, 0)), picker->innerFrame->size()),
+              inner);
+    // The frame shows the very pixels it stands over, in its red border.
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage now = testing_support::grabScreen();
+        return now.copy(inner) == frozen.copy(inner) && now.pixel(100, 150) == qRgb(255, 0, 0);
+    }));
+    testing_support::keepScreenshot(QStringLiteral("screenshot_region_frame"));
+
+    window->setWindowStateCode(2);
+    pointerTo({150, 150});
+    button("click");
+    ASSERT_TRUE(waitUntil([] { return !platform::findOpen<RegionPickerWindow>(); }));
+    EXPECT_EQ(canvasImage(), frozen.copy(inner));
+    EXPECT_TRUE(tool->isMinimized());
+    EXPECT_EQ(window->windowStateCode(), 0);
+}
+
+class PickerOnScreen : public ScreenshotOnScreen {
+protected:
+    void SetUp() override {
+        ScreenshotOnScreen::SetUp();
+        tool->onWindowCaptureMenuItem();
+        picker = platform::findOpen<SnapshotWindow>();
+        ASSERT_NE(picker, nullptr);
+        picker->timer->stop();  // the test ticks it
+    }
+
+    // Ticks until the picker shows a copy of what lies under the pointer.
+    void showCopyAt(QPoint p) {
+        if (picker->isVisible()) {
+            picker->onTimerTick();
+            ASSERT_TRUE(waitUntil([&] { return !picker->windowHandle()->isExposed(); }));
+        }
+        pointerTo(p);
+        picker->onTimerTick();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    }
+
+    // Where the X server has the picker, frame-less.
+    QRect pickerOnScreen() const {
+        const QString id = QString::number(picker->winId());
+        const QString info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        const auto value = [&](const char* key) {
+            const qsizetype at = info.indexOf(QLatin1String(key));
+            return info.mid(at + qsizetype(strlen(key))).section(u'\n', 0, 0).trimmed().toInt();
+        };
+        return QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
+                     value("Width:"), value("Height:"));
+    }
+
+    SnapshotWindow* picker = nullptr;
+};
+
+TEST_F(PickerOnScreen, FramesAndCapturesOurWindowThenOneOfItsControlsAlone) {
+    showCopyAt(known.geometry().topLeft() + QPoint(20, 20));
+    EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, &known);
+    EXPECT_EQ(picker->geometry(), known.geometry().adjusted(-2, -2, 2, 2));
+    EXPECT_TRUE(
+        waitUntil([&] { return pickerOnScreen() == known.geometry().adjusted(-2, -2, 2, 2); }));
+    EXPECT_EQ(picker->snapshotCanvas->geometry(), QRect(QPoint(2, 2), known.size()));
+
+    const QRect buttonPlace(known.button->mapToGlobal(QPoint(0, 0)), known.button->size());
+    showCopyAt(buttonPlace.center());
+    EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, known.button);
+    EXPECT_EQ(picker->geometry(), buttonPlace.adjusted(-2, -2, 2, 2));
+    EXPECT_TRUE(waitUntil([&] { return pickerOnScreen() == buttonPlace.adjusted(-2, -2, 2, 2); }));
+    // The copy lies exactly over the control, in a pink border.
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage now = testing_support::grabScreen();
+        return now.pixel(buttonPlace.topLeft() - QPoint(1, 1)) == qRgb(255, 128, 192) &&
+               now.copy(buttonPlace) == platform::decodePicture(picker->snapshotCanvas->picture());
+    }));
+    testing_support::keepScreenshot(QStringLiteral("screenshot_control_picker"));
+    const QImage copy = platform::decodePicture(picker->snapshotCanvas->picture());
+
+    button("click");
+    ASSERT_TRUE(waitUntil([] { return !platform::findOpen<SnapshotWindow>(); }));
+    EXPECT_FALSE(tool->isMinimized());
+    EXPECT_EQ(canvasImage(), copy);
+    EXPECT_EQ(tool->canvas->size(), buttonPlace.size());
+}
+
+TEST_F(PickerOnScreen, FramesAnotherProgramsWindowWithoutItsWindowManagerFrame) {
+    QProcess other;
+    other.start(QStringLiteral("xmessage"),
+                {QStringLiteral("-geometry"), QStringLiteral("+200+650"),
+                 QStringLiteral("another program's window")});
+    ASSERT_TRUE(other.waitForStarted());
+    std::optional<testing_support::XWindow> message;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& w : testing_support::programWindows(QStringLiteral("Xmessage")))
+            if (w.viewable) message = w;
+        return message.has_value();
+    }));
+    const QRect place = message->geometry;
+    const QPoint inside = place.topLeft() + QPoint(5, 5);
+    QImage before;
+    ASSERT_TRUE(waitUntil([&] {
+        before = testing_support::grabScreen().copy(place);
+        return testing_support::drawnPixels(before, before.rect()) > 0;
+    }));
+
+    showCopyAt(inside);
+    const platform::WindowHandle& hovered = screenshot::captureState().hoveredWindow;
+    EXPECT_EQ(hovered.widget, nullptr);
+    EXPECT_EQ(hovered.nativeWindow, message->id.toUInt(nullptr, 16));
+    EXPECT_EQ(screenshot::captureState().hoveredWindowRect, place);
+    EXPECT_EQ(picker->geometry(), place.adjusted(-2, -2, 2, 2));
+    EXPECT_TRUE(waitUntil([&] { return pickerOnScreen() == place.adjusted(-2, -2, 2, 2); }));
+    EXPECT_EQ(platform::decodePicture(picker->snapshotCanvas->picture()), before);
+    testing_support::keepScreenshot(QStringLiteral("screenshot_foreign_picker"));
+
+    button("click");
+    ASSERT_TRUE(waitUntil([] { return !platform::findOpen<SnapshotWindow>(); }));
+    EXPECT_EQ(canvasImage(), before);
+    other.kill();
+    other.waitForFinished();
+}
+
+}  // namespace
