@@ -151,19 +151,21 @@ private:
     bool quiet_ = false;
 };
 
-// A key that breaks a line adds one plain break at the caret. The editor's own
-// handling would clear the format of an empty line instead of breaking it, where
-// that format holds an ending, and Shift+Return would put a line separator into
-// the line, which GBK cannot hold.
-class ReturnKeys : public QObject {
+// Keys that add or remove a line break, handled as one step each of the undo
+// history, so that the endings put right after them undo with them (a step the
+// editor records outside an edit block takes nothing joined to it). Return adds
+// one plain break: the editor's own handling would clear the format of an empty
+// line instead of breaking it where that format holds an ending, and Shift+Return
+// would put a line separator into the line, which GBK cannot hold.
+class BreakKeys : public QObject {
 public:
-    explicit ReturnKeys(QPlainTextEdit* editor) : QObject(editor), editor_(editor) {
+    explicit BreakKeys(QPlainTextEdit* editor) : QObject(editor), editor_(editor) {
         setObjectName(kName);
         editor->installEventFilter(this);
     }
 
     static void watch(QPlainTextEdit* editor) {
-        if (!editor->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) new ReturnKeys(editor);
+        if (!editor->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) new BreakKeys(editor);
     }
 
 protected:
@@ -171,18 +173,32 @@ protected:
         if (watched != editor_ || event->type() != QEvent::KeyPress || editor_->isReadOnly())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->matches(QKeySequence::InsertParagraphSeparator) &&
-            !key->matches(QKeySequence::InsertLineSeparator))
-            return false;
         QTextCursor cursor = editor_->textCursor();
-        cursor.insertBlock();
+        const bool plain = !cursor.hasSelection();
+        if (key->matches(QKeySequence::InsertParagraphSeparator) ||
+            key->matches(QKeySequence::InsertLineSeparator)) {
+            cursor.insertBlock();
+        } else if (plain && key->key() == Qt::Key_Backspace &&
+                   !(key->modifiers() & ~Qt::ShiftModifier) && cursor.atBlockStart() &&
+                   !cursor.atStart()) {
+            cursor.beginEditBlock();
+            cursor.deletePreviousChar();
+            cursor.endEditBlock();
+        } else if (plain && key->matches(QKeySequence::Delete) && cursor.atBlockEnd() &&
+                   !cursor.atEnd()) {
+            cursor.beginEditBlock();
+            cursor.deleteChar();
+            cursor.endEditBlock();
+        } else {
+            return false;
+        }
         editor_->setTextCursor(cursor);
         editor_->ensureCursorVisible();
         return true;
     }
 
 private:
-    static constexpr QLatin1StringView kName{"document::ReturnKeys"};
+    static constexpr QLatin1StringView kName{"document::BreakKeys"};
     QPlainTextEdit* editor_;
 };
 
@@ -220,7 +236,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
     {
         const QSignalBlocker quiet(editor);
         AddedBreaks* watcher = AddedBreaks::watch(doc);
-        ReturnKeys::watch(editor);
+        BreakKeys::watch(editor);
         watcher->setQuiet(true);
         editor->setPlainText(text);
         applyEnds(doc, ends);
