@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/document_text.h"
+#include "support/editor_fixture.h"
 #include "support/line_end_model.h"
 
 namespace {
@@ -34,6 +35,24 @@ TEST_F(LineEndModel, EditsAgreeWithTheByteModel) {
         ++failures;
         ADD_FAILURE() << qPrintable(line_end_model::describe(seed, run));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using MainEditorLineEnds = testing_support::EditorTest;
+
+// The main window's editor, with its focus and key handling: Return on an empty
+// line after an LF line adds a line, and Backspace takes it away again.
+TEST_F(MainEditorLineEnds, ReturnAndBackspaceOnAnEmptyLine) {
+    setDocument(QByteArray("a\n\nb"));
+    editor()->setFocus();
+    select(2, 2);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(documentBytes(), QByteArray("a\n\r\n\nb"));
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    EXPECT_EQ(documentBytes(), QByteArray("a\n\nb"));
 }
 
 }  // namespace
