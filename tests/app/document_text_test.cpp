@@ -16,6 +16,13 @@ namespace {
 
 using testing_support::hex;
 
+void select(QPlainTextEdit& editor, int anchor, int position) {
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
 TEST(DocumentText, UnchangedDocumentGivesBackItsBytes) {
     const QByteArray files[] = {
         QByteArray(),
@@ -135,10 +142,7 @@ TEST(DocumentText, EditsUndoAndRedoKeepEachLinesEnding) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit editor;
         document::setBytes(&editor, file);
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(c.anchor);
-        cursor.setPosition(c.position, QTextCursor::KeepAnchor);
-        editor.setTextCursor(cursor);
+        select(editor, c.anchor, c.position);
 
         c.edit(editor);
         EXPECT_EQ(document::bytes(&editor), c.after);
@@ -218,10 +222,7 @@ TEST(DocumentText, BreakKeysChangeOnlyTheirOwnBreak) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit editor;
         document::setBytes(&editor, c.file);
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(c.anchor);
-        cursor.setPosition(c.position, QTextCursor::KeepAnchor);
-        editor.setTextCursor(cursor);
+        select(editor, c.anchor, c.position);
 
         std::vector<QByteArray> states{c.file};
         for (const Key& key : c.keys) {
@@ -245,10 +246,7 @@ TEST(DocumentText, BreakKeysChangeOnlyTheirOwnBreak) {
 TEST(DocumentText, AddedTextOverLinesKeepsTheBreaksAround) {
     QPlainTextEdit editor;
     document::setBytes(&editor, QByteArray("a\n\r\nb\rc"));
-    QTextCursor cursor(editor.document());
-    cursor.setPosition(2);
-    cursor.setPosition(4, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
+    select(editor, 2, 4);
     document::addText(&editor, QStringLiteral("中"));
     EXPECT_EQ(document::bytes(&editor), QByteArray("a\n") + gbk::encode(u"中") + "\rc");
     editor.document()->undo();
