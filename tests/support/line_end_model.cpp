@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <functional>
 #include <random>
 
@@ -290,10 +291,48 @@ private:
                 key(Qt::Key_X, Qt::ControlModifier);
                 m.replaceSelection({}, Model::OwnStep);
             }
+        } else if (roll < 90) {
+            dragSelection(log);
         } else {
             return history(log, roll < 96);
         }
         return false;
+    }
+
+    // Moves the selection elsewhere as dropping a drag from the editor onto itself
+    // does, with the same edits in one step: the selection goes, and its text comes
+    // back as plain text at the drop point.
+    void dragSelection(QStringList& log) {
+        Model& m = model_;
+        if (!m.selected()) return;
+        const int before = m.start();
+        const int after = m.size() - m.end();
+        const int pick = rng_.below(before + after + 2);
+        const int drop = pick <= before ? pick : m.end() + (pick - before - 1);
+        log << QStringLiteral("drag to %1").arg(drop);
+
+        QTextCursor selection = editor_->textCursor();
+        const QString text = selection.selection().toPlainText();
+        QTextCursor insertion(editor_->document());
+        insertion.setPosition(drop);
+        insertion.beginEditBlock();
+        selection.removeSelectedText();
+        selection.setPosition(insertion.position());
+        selection.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        insertion.endEditBlock();
+        editor_->setTextCursor(selection);
+
+        Units moved;
+        for (const QByteArray& unit : m.selection())
+            moved.append(isBreak(unit) ? QByteArray("\r\n") : unit);
+        const int length = int(moved.size());
+        const Units start = m.units;
+        m.units.remove(m.start(), length);
+        const int at = drop <= m.start() ? drop : drop - length;
+        for (int i = 0; i < length; ++i) m.units.insert(at + i, moved[i]);
+        m.caret = m.anchor = at + length;
+        m.redo.clear();
+        m.undo.append({start, m.units, true, true});
     }
 
     // A chain of undos, each of a step known to be one, or of redos.
