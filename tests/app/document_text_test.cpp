@@ -254,3 +254,25 @@ TEST(DocumentText, AddedTextOverLinesKeepsTheBreaksAround) {
 }
 
 }  // namespace
+
+namespace {
+
+// Endings share a handful of formats however many lines carry them, also after
+// edits that put endings right.
+TEST(DocumentText, EndingsShareAFewFormats) {
+    QByteArray file;
+    const char* const ends[] = {"\r\n", "\n", "\r", "\n", "\n"};
+    for (int i = 0; i < 3000; ++i) file += QByteArray("line") + ends[i % 5];
+    QPlainTextEdit editor;
+    document::setBytes(&editor, file);
+    const qsizetype loaded = editor.document()->allFormats().size();
+    select(editor, 0, 0);
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(&editor, Qt::Key_Down);
+        QTest::keyClick(&editor, i % 2 ? Qt::Key_Return : Qt::Key_Backspace);
+    }
+    EXPECT_LE(loaded, 8);
+    EXPECT_EQ(editor.document()->allFormats().size(), loaded);
+}
+
+}  // namespace
