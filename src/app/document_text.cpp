@@ -56,7 +56,8 @@ public:
     explicit AddedBreaks(QTextDocument* doc) : QObject(doc), doc_(doc) {
         setObjectName(kName);
         // A user's edit announces its undo step before its change; undo and redo
-        // announce none, and bring back the very formats they took away.
+        // announce none, and bring back the very formats they took away. Typing
+        // merged into the step before announces none either, and breaks nothing.
         connect(doc, &QTextDocument::undoCommandAdded, this, [this] { userEdit_ = true; });
         connect(doc, &QTextDocument::contentsChange, this, &AddedBreaks::onChange);
     }
