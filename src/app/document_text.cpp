@@ -1,5 +1,6 @@
 #include "app/document_text.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -12,8 +13,8 @@ namespace document {
 namespace {
 
 // A block's format carries the ending of the line break before it (none: CR LF).
-// Block formats go through undo and redo with their blocks, and joining two lines
-// keeps the first one's format, which is the break that is still there.
+// Block formats go through undo and redo with their blocks, so they are what a
+// document's endings are.
 constexpr int kEndBefore = QTextFormat::UserProperty + 0x4c45;
 
 LineEnd endBefore(const QTextBlock& block) {
@@ -21,19 +22,42 @@ LineEnd endBefore(const QTextBlock& block) {
     return end.isValid() ? LineEnd(end.toInt()) : CrLf;
 }
 
-// A block that a user's edit splits off copies the format of the block it came
-// from, break ending and all, while the break the user added is CR LF: such
-// copies are put right within the same step of the undo history. Split-off
-// blocks are told by their user state, -1; every other block that carries an
-// ending is marked known.
-constexpr int kKnown = 0;
+LineEnd endAfter(const QTextBlock& block) {
+    const QTextBlock next = block.next();
+    return next.isValid() ? endBefore(next) : CrLf;
+}
 
+// A block's user state holds its own ending (the break after it) as last seen.
+// Qt gives a block that an edit splits off the state kNew, and when an edit joins
+// lines the line that stays takes the state of the last one joined, which is the
+// ending the joined line now has. Formats are no help there: the line that stays
+// keeps the format of the first or of the last line joined, depending on whether
+// the first was empty. User states do not go through undo and redo; they are
+// read again from the formats after each of those.
+constexpr int kNew = -1;
+
+LineEnd seenAfter(const QTextBlock& block) {
+    const int state = block.userState();
+    return state == kNew ? CrLf : LineEnd(state);
+}
+
+QTextBlockFormat formatFor(LineEnd before) {
+    QTextBlockFormat format;
+    if (before != CrLf) format.setProperty(kEndBefore, int(before));
+    return format;
+}
+
+// Puts right the endings around a user's edit within the same step of the undo
+// history: the break before the edit and the one after it stay what they were,
+// every break the edit adds is CR LF, and a break it only passes over keeps its
+// ending.
 class AddedBreaks : public QObject {
 public:
     explicit AddedBreaks(QTextDocument* doc) : QObject(doc), doc_(doc) {
         setObjectName(kName);
         // A user's edit announces its undo step before its change; undo and redo
-        // announce none, and bring back the very formats they took away.
+        // announce none, and bring back the very formats they took away. Typing
+        // merged into the step before announces none either, and breaks nothing.
         connect(doc, &QTextDocument::undoCommandAdded, this, [this] { userEdit_ = true; });
         connect(doc, &QTextDocument::contentsChange, this, &AddedBreaks::onChange);
     }
@@ -53,25 +77,74 @@ private:
         const bool userEdit = userEdit_;
         userEdit_ = false;
         if (quiet_) return;
+        // The blocks the change can have made, split or joined: from the one it
+        // starts in to the one holding the first character after it.
+        const QTextBlock first = doc_->findBlock(position);
+        QTextBlock last = doc_->findBlock(position + added);
+        if (!last.isValid()) last = doc_->lastBlock();
+        if (!first.isValid()) return;
+        if (userEdit)
+            putRight(first, last);
+        else
+            relearn(first, last);
+        userEdit_ = false;  // closing the joined step announces it again
+    }
+
+    static void relearn(const QTextBlock& first, const QTextBlock& last) {
+        const QTextBlock previous = first.previous();
+        for (QTextBlock block = previous.isValid() ? previous : first; block.isValid();
+             block = block.next()) {
+            block.setUserState(endAfter(block));
+            if (block == last) break;
+        }
+    }
+
+    void putRight(const QTextBlock& first, const QTextBlock& last) {
+        // What each block's break before should be. The block before the edit is
+        // untouched and knows its own ending; a block the edit made follows a
+        // break it added; any other block follows a break the edit passed over,
+        // which ends the last line that was already there before it.
+        struct Block {
+            QTextBlock block;
+            LineEnd before;
+        };
+        QList<Block> blocks;
+        const QTextBlock previous = first.previous();
+        LineEnd carried = previous.isValid() ? seenAfter(previous) : CrLf;
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            const bool made = block != first && block.userState() == kNew;
+            blocks.append({block, made ? CrLf : carried});
+            if (block.userState() != kNew) carried = seenAfter(block);
+            if (block == last) break;
+        }
+        const QTextBlock next = last.next();
+        const LineEnd lastAfter = next.isValid() ? endBefore(next) : CrLf;
+
         QTextCursor cursor(doc_);
         bool joined = false;
-        // New blocks can only start inside the added text.
-        for (QTextBlock block = doc_->findBlock(position).next();
-             block.isValid() && block.position() <= position + added; block = block.next()) {
-            if (block.userState() != -1 || endBefore(block) == CrLf) continue;
-            if (!userEdit) {
-                block.setUserState(kKnown);  // brought back by undo or redo
+        for (qsizetype i = 0; i < blocks.size();) {
+            const LineEnd before = blocks[i].before;
+            qsizetype j = i;
+            while (j < blocks.size() && blocks[j].before == before &&
+                   endBefore(blocks[j].block) != before)
+                ++j;
+            if (j == i) {
+                ++i;
                 continue;
             }
             if (!joined) cursor.joinPreviousEditBlock();
             joined = true;
-            QTextBlockFormat format = block.blockFormat();
-            format.clearProperty(kEndBefore);
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(format);
+            cursor.setPosition(blocks[i].block.position());
+            cursor.setPosition(blocks[j - 1].block.position(), QTextCursor::KeepAnchor);
+            cursor.setBlockFormat(formatFor(before));
+            i = j;
         }
         if (joined) cursor.endEditBlock();
-        userEdit_ = false;  // closing the joined step announces it again
+
+        if (previous.isValid()) QTextBlock(previous).setUserState(blocks.front().before);
+        for (qsizetype i = 0; i + 1 < blocks.size(); ++i)
+            blocks[i].block.setUserState(blocks[i + 1].before);
+        QTextBlock(last).setUserState(lastAfter);
     }
 
     QTextDocument* doc_;
@@ -79,27 +152,78 @@ private:
     bool quiet_ = false;
 };
 
+// Keys that add or remove a line break, handled as one step each of the undo
+// history, so that the endings put right after them undo with them (a step the
+// editor records outside an edit block takes nothing joined to it). Return adds
+// one plain break: the editor's own handling would clear the format of an empty
+// line instead of breaking it where that format holds an ending, and Shift+Return
+// would put a line separator into the line, which GBK cannot hold.
+class BreakKeys : public QObject {
+public:
+    explicit BreakKeys(QPlainTextEdit* editor) : QObject(editor), editor_(editor) {
+        setObjectName(kName);
+        editor->installEventFilter(this);
+    }
+
+    static void watch(QPlainTextEdit* editor) {
+        if (!editor->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) new BreakKeys(editor);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != editor_ || event->type() != QEvent::KeyPress || editor_->isReadOnly())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QTextCursor cursor = editor_->textCursor();
+        const bool plain = !cursor.hasSelection();
+        if (key->matches(QKeySequence::InsertParagraphSeparator) ||
+            key->matches(QKeySequence::InsertLineSeparator)) {
+            cursor.insertBlock();
+        } else if (plain && key->key() == Qt::Key_Backspace &&
+                   !(key->modifiers() & ~Qt::ShiftModifier) && cursor.atBlockStart() &&
+                   !cursor.atStart()) {
+            cursor.beginEditBlock();
+            cursor.deletePreviousChar();
+            cursor.endEditBlock();
+        } else if (plain && key->matches(QKeySequence::Delete) && cursor.atBlockEnd() &&
+                   !cursor.atEnd()) {
+            cursor.beginEditBlock();
+            cursor.deleteChar();
+            cursor.endEditBlock();
+        } else {
+            return false;
+        }
+        editor_->setTextCursor(cursor);
+        editor_->ensureCursorVisible();
+        return true;
+    }
+
+private:
+    static constexpr QLatin1StringView kName{"document::BreakKeys"};
+    QPlainTextEdit* editor_;
+};
+
 // ends[i] is the break after line i, kept on block i + 1; runs of one ending
-// take one format change.
+// take one format change. Every block learns its own ending.
 void applyEnds(QTextDocument* doc, const QList<LineEnd>& ends) {
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
-    QTextBlock block = doc->firstBlock().next();
+    QTextBlock block = doc->firstBlock();
+    block.setUserState(ends.isEmpty() ? CrLf : ends[0]);
+    block = block.next();
     for (qsizetype i = 0; i < ends.size() && block.isValid();) {
         const LineEnd end = ends[i];
         const int start = block.position();
         int last = start;
         for (; i < ends.size() && block.isValid() && ends[i] == end; ++i, block = block.next()) {
             last = block.position();
-            if (end != CrLf) block.setUserState(kKnown);
+            block.setUserState(i + 1 < ends.size() ? ends[i + 1] : CrLf);
         }
         if (end == CrLf) continue;
-        QTextBlockFormat format;
-        format.setProperty(kEndBefore, int(end));
         cursor.setPosition(start);
         cursor.setPosition(last, QTextCursor::KeepAnchor);
-        cursor.setBlockFormat(format);
+        cursor.setBlockFormat(formatFor(end));
     }
     doc->setUndoRedoEnabled(undo);
 }
@@ -113,6 +237,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
     {
         const QSignalBlocker quiet(editor);
         AddedBreaks* watcher = AddedBreaks::watch(doc);
+        BreakKeys::watch(editor);
         watcher->setQuiet(true);
         editor->setPlainText(text);
         applyEnds(doc, ends);

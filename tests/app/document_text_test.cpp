@@ -6,12 +6,24 @@
 #include <QTest>
 #include <QTextCursor>
 #include <functional>
+#include <vector>
+
+#include "app/add_text.h"
+#include "platform/gbk.h"
+#include "support/gbk_bytes.h"
 
 #include "support/gbk_bytes.h"
 
 namespace {
 
 using testing_support::hex;
+
+void select(QPlainTextEdit& editor, int anchor, int position) {
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
 
 TEST(DocumentText, UnchangedDocumentGivesBackItsBytes) {
     const QByteArray files[] = {
@@ -146,10 +158,7 @@ TEST(DocumentText, EditsUndoAndRedoKeepEachLinesEnding) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit editor;
         document::setBytes(&editor, file);
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(c.anchor);
-        cursor.setPosition(c.position, QTextCursor::KeepAnchor);
-        editor.setTextCursor(cursor);
+        select(editor, c.anchor, c.position);
 
         c.edit(editor);
         EXPECT_EQ(document::bytes(&editor), c.after);
@@ -187,6 +196,99 @@ TEST(DocumentText, OneStepOverLinesBroughtBackByUndoKeepsTheirEndings) {
     }
     cursor.endEditBlock();
     EXPECT_EQ(document::bytes(&editor), QByteArray("_ab\n_cd\r_ef"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string hexOf(const QByteArray& bytes) {
+    return bytes.toHex(' ').toStdString();
+}
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Keys that add or remove breaks next to lines that end otherwise than CR LF: a
+// break added is one CR LF at the caret, a break removed takes its own bytes and
+// no other, and each key is one undo step that gives back the bytes before it.
+TEST(DocumentText, BreakKeysChangeOnlyTheirOwnBreak) {
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int anchor, position;
+        std::vector<Key> keys;
+        QByteArray after;
+    } const cases[] = {
+        {"Return on an empty line", "a\n\nb", 2, 2, {{Qt::Key_Return}}, "a\n\r\n\nb"},
+        {"Return then Backspace", "a\nb", 2, 2, {{Qt::Key_Return}, {Qt::Key_Backspace}}, "a\nb"},
+        {"Return at the end after LF", "a\n", 2, 2, {{Qt::Key_Return}}, "a\n\r\n"},
+        {"Enter in an emptied document", "\n\n", 0, 2, {{Qt::Key_Delete}, {Qt::Key_Enter}}, "\r\n"},
+        {"Shift+Return is a break", "a\nb", 1, 1, {{Qt::Key_Return, shift}}, "a\r\n\nb"},
+        {"Delete on an empty line", "a\r\n\nb", 2, 2, {{Qt::Key_Delete}}, "a\r\nb"},
+        {"Backspace after an empty line", "a\n\r\nb", 3, 3, {{Qt::Key_Backspace}}, "a\nb"},
+        {"Delete at a line's end", "a\r\nb\nc", 1, 1, {{Qt::Key_Delete}}, "ab\nc"},
+        {"typed over lines from a line's start", "a\n\r\nb\rc", 2, 4, {{Qt::Key_X}}, "a\nx\rc"},
+        {"Return over lines", "a\rb\nc\r\nd", 1, 5, {{Qt::Key_Return}}, "a\r\n\r\nd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit editor;
+        document::setBytes(&editor, c.file);
+        select(editor, c.anchor, c.position);
+
+        std::vector<QByteArray> states{c.file};
+        for (const Key& key : c.keys) {
+            QTest::keyClick(&editor, key.key, key.modifiers);
+            states.push_back(document::bytes(&editor));
+        }
+        EXPECT_EQ(hexOf(states.back()), hexOf(c.after));
+        for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
+            QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(hexOf(document::bytes(&editor)), hexOf(*state));
+        }
+        for (auto state = states.begin() + 1; state != states.end(); ++state) {
+            QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(hexOf(document::bytes(&editor)), hexOf(*state));
+        }
+    }
+}
+
+// Text the program puts in place of a selection (an emoticon) joins the lines the
+// selection spans and keeps the breaks on either side as they were.
+TEST(DocumentText, AddedTextOverLinesKeepsTheBreaksAround) {
+    QPlainTextEdit editor;
+    document::setBytes(&editor, QByteArray("a\n\r\nb\rc"));
+    select(editor, 2, 4);
+    document::addText(&editor, QStringLiteral("中"));
+    EXPECT_EQ(document::bytes(&editor), QByteArray("a\n") + gbk::encode(u"中") + "\rc");
+    editor.document()->undo();
+    EXPECT_EQ(document::bytes(&editor), QByteArray("a\n\r\nb\rc"));
+}
+
+}  // namespace
+
+namespace {
+
+// Endings share a handful of formats however many lines carry them, also after
+// edits that put endings right.
+TEST(DocumentText, EndingsShareAFewFormats) {
+    QByteArray file;
+    const char* const ends[] = {"\r\n", "\n", "\r", "\n", "\n"};
+    for (int i = 0; i < 3000; ++i) file += QByteArray("line") + ends[i % 5];
+    QPlainTextEdit editor;
+    document::setBytes(&editor, file);
+    const qsizetype loaded = editor.document()->allFormats().size();
+    select(editor, 0, 0);
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(&editor, Qt::Key_Down);
+        QTest::keyClick(&editor, i % 2 ? Qt::Key_Return : Qt::Key_Backspace);
+    }
+    EXPECT_LE(loaded, 8);
+    EXPECT_EQ(editor.document()->allFormats().size(), loaded);
 }
 
 }  // namespace
