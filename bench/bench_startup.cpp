@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/feedback_window.h"
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/splash_window.h"
+#include "options/feedback_window.h"
 #include "platform/fonts.h"
 #include "platform/gbk.h"
 #include "platform/linux_platform.h"

@@ -1,12 +1,14 @@
 // The three close commands: a modified document goes through the save-changes
 // window first; the main window closes only when nothing is left unsaved.
 #include "app/document_commands.h"
+#include "app/document_load.h"
 #include "app/main_window.h"
 #include "app/save_changes_window.h"
 
 namespace {
 
 void closeOnRequest(MainWindow* window) {
+    if (document::refuseWhileFilling(window->documentEditor)) return;
     if (isDocumentModified())
         platform::openWindow<SaveChangesWindow>(nullptr, platform::Modality::Modal);
     if (!isDocumentModified()) window->closeWindow();

@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 #include <optional>
 
+#include "app/document_load.h"
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "app/program_info.h"
@@ -72,6 +74,28 @@ void reloadDocument(const QByteArray& bytes) {
     editor->setFocus();
 }
 
+bool hasScrollBars(const QPlainTextEdit* editor) {
+    return editor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+           editor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+}
+
+// Setting a policy lays the editor out again: only when it changes.
+void showScrollBars(QPlainTextEdit* editor) {
+    if (hasScrollBars(editor)) return;
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+// Makes a file's bytes the document, then runs done. A long text fills in the
+// background; the scroll bars it will have are set before it arrives, so its
+// lines are laid out once.
+void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
+    QPlainTextEdit* editor = mainWindow().documentEditor;
+    const bool scrollBars = bytes.size() >= kScrollBarBytes;
+    document::load(editor, std::move(bytes), std::move(done));
+    if (scrollBars && document::isFilling(editor)) showScrollBars(editor);
+}
+
 }  // namespace
 
 std::optional<QByteArray> readDocumentFile(const QString& path) {
@@ -127,16 +151,17 @@ void MainWindow::onOpenMenuItem() {
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;
     const QString chosen = fileDialog.fileName();
-    const std::optional<QByteArray> bytes = readDocumentFile(chosen);
+    std::optional<QByteArray> bytes = readDocumentFile(chosen);
     if (!bytes) return;
-    document::setBytes(documentEditor, *bytes);
-    setCurrentDocumentPath(chosen);
-    writeSetting(settings::kOpenDialogFolder, chosen);
-    // A path the settings file cannot hold is kept for this session only; the item
-    // then names the file it opens.
-    const bool stored = writeSetting(settings::kLastDocument, currentDocumentPath());
-    setMenuItemCaption(kHistoryItem,
-                       stored ? readSetting(settings::kLastDocument) : currentDocumentPath());
+    loadDocument(std::move(*bytes), [this, chosen] {
+        setCurrentDocumentPath(chosen);
+        writeSetting(settings::kOpenDialogFolder, chosen);
+        // A path the settings file cannot hold is kept for this session only; the
+        // item then names the file it opens.
+        const bool stored = writeSetting(settings::kLastDocument, currentDocumentPath());
+        setMenuItemCaption(kHistoryItem,
+                           stored ? readSetting(settings::kLastDocument) : currentDocumentPath());
+    });
 }
 
 void MainWindow::onSaveMenuItem() {
@@ -155,8 +180,8 @@ void MainWindow::onHistoryMenuItem() {
         document::setBytes(documentEditor, {});
         return;
     }
-    if (const std::optional<QByteArray> bytes = readDocumentFile(currentDocumentPath()))
-        document::setBytes(documentEditor, *bytes);
+    if (std::optional<QByteArray> bytes = readDocumentFile(currentDocumentPath()))
+        loadDocument(std::move(*bytes));
 }
 
 void MainWindow::onClearHistoryMenuItem() {
@@ -171,13 +196,8 @@ void MainWindow::onPrintMenuItem() {
 }
 
 void MainWindow::onEditorContentChanged() {
-    // Setting a policy lays the editor out again: only when it changes.
-    if (documentEditor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
-        documentEditor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        return;
-    if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
-    documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (hasScrollBars(documentEditor)) return;
+    if (document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) showScrollBars(documentEditor);
 }
 
 void MainWindow::restoreLastDocument() {

@@ -204,12 +204,13 @@ private:
 };
 
 // ends[i] is the break after line i, kept on block i + 1; runs of one ending
-// take one format change. Every block learns its own ending.
-void applyEnds(QTextDocument* doc, const QList<LineEnd>& ends) {
+// take one format change. Every block learns its own ending. Line 0 is the block
+// `from`, which may already hold text of its own before the new lines.
+void applyEnds(QTextDocument* doc, QTextBlock from, const QList<LineEnd>& ends) {
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
-    QTextBlock block = doc->firstBlock();
+    QTextBlock block = from;
     block.setUserState(ends.isEmpty() ? CrLf : ends[0]);
     block = block.next();
     for (qsizetype i = 0; i < ends.size() && block.isValid();) {
@@ -240,7 +241,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
         BreakKeys::watch(editor);
         watcher->setQuiet(true);
         editor->setPlainText(text);
-        applyEnds(doc, ends);
+        applyEnds(doc, doc->firstBlock(), ends);
         watcher->setQuiet(false);
         doc->setModified(false);
     }
@@ -248,14 +249,10 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
     if (wasModified) emit editor->modificationChanged(false);
 }
 
-// Splits GBK bytes into Unicode lines joined by '\n' and the ending of each line
-// but the last (which has none).
-struct SplitText {
-    QString text;
-    QList<LineEnd> ends;
-};
-SplitText split(const QByteArray& gbkBytes) {
-    SplitText out;
+}  // namespace
+
+Lines splitLines(QByteArrayView gbkBytes) {
+    Lines out;
     QString decoded = gbk::decode(gbkBytes);
     const qsizetype n = decoded.size();
     QChar* d = decoded.data();
@@ -282,11 +279,29 @@ SplitText split(const QByteArray& gbkBytes) {
     return out;
 }
 
-}  // namespace
-
 void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes) {
-    const SplitText parts = split(gbkBytes);
+    const Lines parts = splitLines(gbkBytes);
     setText(editor, parts.text, parts.ends);
+}
+
+void beginFill(QPlainTextEdit* editor, QTextDocument* doc) {
+    doc->setUndoRedoEnabled(false);
+    AddedBreaks::watch(doc)->setQuiet(true);
+    BreakKeys::watch(editor);
+}
+
+void appendLines(QTextDocument* doc, const Lines& lines) {
+    const QTextBlock from = doc->lastBlock();
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(lines.text);
+    applyEnds(doc, from, lines.ends);
+}
+
+void endFill(QTextDocument* doc) {
+    AddedBreaks::watch(doc)->setQuiet(false);
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
 }
 
 QByteArray bytes(const QPlainTextEdit* editor) {

@@ -4,10 +4,12 @@
 // back the very bytes it was read from. Lines the user adds end in CR LF.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace document {
 
@@ -34,5 +36,26 @@ QString text(const QPlainTextEdit* editor);
 // The selected text, every line break in it as the line's own ending (CR LF,
 // LF or CR); empty when nothing is selected.
 QString selectedText(const QPlainTextEdit* editor);
+
+// Filling a document piece by piece (document_load.h) -----------------------
+
+// Decoded lines joined by '\n', and the ending of each line but the last.
+struct Lines {
+    QString text;
+    QList<LineEnd> ends;
+};
+
+// Touches no widget: safe on any thread.
+Lines splitLines(QByteArrayView gbkBytes);
+
+// Makes doc, which is to become the editor's, ready for appendLines: no undo,
+// nothing taken for a user's edit.
+void beginFill(QPlainTextEdit* editor, QTextDocument* doc);
+
+// Adds the lines at the end of doc: the first continues its last line.
+void appendLines(QTextDocument* doc, const Lines& lines);
+
+// Ends a fill: edits watched again, undo on and empty, not modified.
+void endFill(QTextDocument* doc);
 
 }  // namespace document

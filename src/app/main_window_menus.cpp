@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <functional>
 
+#include "app/document_load.h"
 #include "app/main_window.h"
 #include "app/resources_access.h"
 
@@ -198,7 +199,10 @@ void MainWindow::bind(const MenuBinding& binding) {
     QAction* action = items_.value(caption);
     Q_ASSERT_X(action, "MainWindow::bind", binding.caption);
     if (!action) return;
-    connect(action, &QAction::triggered, this, binding.handler);
+    connect(action, &QAction::triggered, this, [this, handler = binding.handler] {
+        // No command acts on a document that is still filling.
+        if (!document::refuseWhileFilling(documentEditor)) (this->*handler)();
+    });
     bound_.insert(caption);
     if (binding.shortcut) {
         action->setShortcut(QKeySequence(QString::fromLatin1(binding.shortcut)));

@@ -5,12 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "app/document_commands.h"
-#include "app/document_text.h"
+#include "app/document_load.h"
 #include "app/program_info.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
@@ -45,18 +44,6 @@ QPlainTextEdit* makePane(QWidget* parent, int n) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return box;
-}
-
-// A unit on a page never shown has its size still to come, and the viewport's
-// first resize lays out every line of the text again, each line keeping a layout
-// of its own: hundreds of megabytes for a long file. Delivering the sizes before
-// the text arrives costs nothing.
-void settleSize(QWidget* unit) {
-    unit->ensurePolished();
-    if (!unit->testAttribute(Qt::WA_PendingResizeEvent)) return;
-    QResizeEvent resize(unit->size(), QSize());
-    QCoreApplication::sendEvent(unit, &resize);
-    unit->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
 // Ctrl+1 … Ctrl+9, Ctrl+0 open panes 1 to 10.
@@ -137,12 +124,10 @@ void MultiReaderWindow::onOpenPaneMenuItem(int n) {
     openDialog.settings.filter = kTextFileFilter;
     openDialog.settings.title = QStringLiteral("打开");
     // Only a confirmed choice is loaded; a file that cannot be read leaves the pane.
-    if (!openDialog.show(this)) return;
-    const std::optional<QByteArray> bytes = readDocumentFile(openDialog.fileName());
+    if (document::refuseWhileFilling(box) || !openDialog.show(this)) return;
+    std::optional<QByteArray> bytes = readDocumentFile(openDialog.fileName());
     if (!bytes) return;
-    settleSize(box);
-    settleSize(box->viewport());
-    document::setBytes(box, *bytes);
+    document::load(box, std::move(*bytes));
 }
 
 void MultiReaderWindow::onChangePaneFontMenuItem(int n) {

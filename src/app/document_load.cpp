@@ -1,0 +1,332 @@
+#include "app/document_load.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "app/document_text.h"
+
+namespace document {
+namespace {
+
+// Decoded slices waiting for the user-interface thread, at most this many.
+constexpr std::size_t kSlicesAhead = 4;
+
+// The end of the slice that starts at from: after the last line feed within
+// size bytes, else after the last byte below 0x40 but CR (such a byte is never
+// the second byte of a GBK character, and a CR may be followed by its LF), else
+// after the first such byte further on.
+qsizetype sliceEnd(const QByteArray& bytes, qsizetype from, qsizetype size) {
+    const qsizetype n = bytes.size();
+    const qsizetype limit = std::min(n, from + std::max<qsizetype>(size, 1));
+    if (limit == n) return n;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto breaksHere = [p](qsizetype i) { return p[i] < 0x40 && p[i] != '\r'; };
+    for (qsizetype i = limit - 1; i >= from; --i)
+        if (p[i] == '\n') return i + 1;
+    for (qsizetype i = limit - 1; i >= from; --i)
+        if (breaksHere(i)) return i + 1;
+    for (qsizetype i = limit; i < n; ++i)
+        if (breaksHere(i)) return i + 1;
+    return n;
+}
+
+// A unit on a page never shown has its size still to come, and the viewport's
+// first resize lays out every line of the text again, each line keeping a layout
+// of its own: hundreds of megabytes for a long file. Delivering the sizes before
+// the text arrives costs nothing.
+void settleSize(QWidget* unit) {
+    unit->ensurePolished();
+    if (!unit->testAttribute(Qt::WA_PendingResizeEvent)) return;
+    QResizeEvent resize(unit->size(), QSize());
+    QCoreApplication::sendEvent(unit, &resize);
+    unit->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+// The strip along the editor's foot while a fill runs.
+class FillProgress : public QFrame {
+public:
+    FillProgress(QPlainTextEdit* editor, const std::function<void()>& cancel) : QFrame(editor) {
+        setObjectName(QStringLiteral("document::FillProgress"));
+        setFrameShape(QFrame::StyledPanel);
+        setAutoFillBackground(true);
+        label = new QLabel(QStringLiteral("正在打开文件……"), this);
+        bar = new QProgressBar(this);
+        bar->setRange(0, 100);
+        cancelButton = new QPushButton(QStringLiteral("取消"), this);
+        cancelButton->setFocusPolicy(Qt::NoFocus);
+        connect(cancelButton, &QPushButton::clicked, this, cancel);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(6, 2, 6, 2);
+        row->addWidget(label);
+        row->addWidget(bar, 1);
+        row->addWidget(cancelButton);
+        hide();
+    }
+
+    void showOver(QWidget* editor) {
+        const int h = sizeHint().height();
+        setGeometry(0, std::max(0, editor->height() - h), editor->width(), h);
+        show();
+        raise();
+    }
+
+    QLabel* label;
+    QProgressBar* bar;
+    QPushButton* cancelButton;
+};
+
+class Fill : public QObject {
+public:
+    static constexpr QLatin1StringView kName{"document::Fill"};
+
+    Fill(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done)
+        : QObject(editor), editor_(editor), bytes_(std::move(bytes)), done_(std::move(done)) {
+        setObjectName(kName);
+        total_ = bytes_.size();
+        slice_ = loadSettings().sliceBytes;
+        old_ = editor->document();
+        oldParent_ = old_->parent();
+        oldCursor_ = editor->textCursor();
+        oldModified_ = old_->isModified();
+        oldReadOnly_ = editor->isReadOnly();
+        oldScroll_ = {editor->horizontalScrollBar()->value(), editor->verticalScrollBar()->value()};
+        oldPolicies_ = {editor->horizontalScrollBarPolicy(), editor->verticalScrollBarPolicy()};
+
+        // The editor may delete a document it owns when it is given another.
+        old_->setParent(this);
+        doc_ = new QTextDocument(this);
+        doc_->setDocumentLayout(new QPlainTextDocumentLayout(doc_));
+        doc_->setDefaultFont(old_->defaultFont());
+        doc_->setDefaultTextOption(old_->defaultTextOption());
+        doc_->setDocumentMargin(old_->documentMargin());
+        beginFill(editor, doc_);
+        {
+            const QSignalBlocker quiet(editor);
+            editor->setDocument(doc_);
+            editor->setReadOnly(true);
+        }
+        editor->installEventFilter(this);
+        progress_ = new FillProgress(editor, [this] { cancel(); });
+        QTimer::singleShot(loadSettings().progressDelayMs, this, [this] { showProgress(); });
+        worker_ = std::thread([this] { decode(); });
+    }
+
+    ~Fill() override { stopWorker(); }
+
+    bool active() const { return active_; }
+
+    void showProgress() {
+        if (!active_) return;
+        progress_->bar->setValue(total_ ? int(shown_ * 100 / total_) : 100);
+        progress_->showOver(editor_);
+    }
+
+    void refuse() {
+        progress_->label->setText(QStringLiteral("文件还在打开，请稍候（Esc 取消）"));
+        showProgress();
+    }
+
+    // Back to the previous document, as it was.
+    void cancel() {
+        if (!active_) return;
+        active_ = false;
+        stopWorker();
+        {
+            const QSignalBlocker quiet(editor_);
+            editor_->setDocument(old_);
+            old_->setParent(oldParent_);
+            editor_->setReadOnly(oldReadOnly_);
+            editor_->setHorizontalScrollBarPolicy(oldPolicies_.first);
+            editor_->setVerticalScrollBarPolicy(oldPolicies_.second);
+            editor_->setTextCursor(oldCursor_);
+            editor_->horizontalScrollBar()->setValue(oldScroll_.first);
+            editor_->verticalScrollBar()->setValue(oldScroll_.second);
+        }
+        delete progress_;
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (active_ && watched == editor_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            cancel();
+            return true;
+        }
+        if (active_ && watched == editor_ && event->type() == QEvent::Resize &&
+            progress_->isVisible())
+            progress_->showOver(editor_);
+        return false;
+    }
+
+private:
+    // Worker thread: the bytes, slice by slice, as lines.
+    void decode() {
+        for (qsizetype from = 0; from < total_;) {
+            const qsizetype to = sliceEnd(bytes_, from, slice_);
+            Lines lines = splitLines(QByteArrayView(bytes_.constData() + from, to - from));
+            from = to;
+            std::unique_lock<std::mutex> lock(mutex_);
+            room_.wait(lock, [this] { return stop_ || ready_.size() < kSlicesAhead; });
+            if (stop_) return;
+            ready_.push_back({std::move(lines), to});
+            if (ready_.size() == 1) post();
+        }
+        bytes_ = QByteArray();  // the file's bytes are no longer needed
+        std::lock_guard<std::mutex> lock(mutex_);
+        decoded_ = true;
+        post();
+    }
+
+    void post() {
+        QMetaObject::invokeMethod(
+            this, [this] { showSlice(); }, Qt::QueuedConnection);
+    }
+
+    void stopWorker() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        room_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+
+    // One slice per turn of the event loop, so the window paints between them.
+    void showSlice() {
+        if (!active_) return;
+        Slice slice;
+        bool more = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (ready_.empty()) {
+                if (decoded_) finish();
+                return;
+            }
+            slice = std::move(ready_.front());
+            ready_.pop_front();
+            more = !ready_.empty() || decoded_;
+        }
+        room_.notify_all();
+        {
+            const QSignalBlocker quiet(editor_);
+            appendLines(doc_, slice.lines);
+            if (shown_ == 0) editor_->setTextCursor(QTextCursor(doc_));  // the top in view
+        }
+        shown_ = slice.end;
+        if (progress_->isVisible()) progress_->bar->setValue(int(shown_ * 100 / total_));
+        if (more) post();
+    }
+
+    void finish() {
+        active_ = false;
+        stopWorker();
+        endFill(doc_);
+        doc_->setParent(oldParent_);
+        {
+            const QSignalBlocker quiet(editor_);
+            editor_->setReadOnly(oldReadOnly_);
+            editor_->setTextCursor(QTextCursor(doc_));
+        }
+        delete old_;
+        delete progress_;
+        emit editor_->textChanged();
+        if (oldModified_) emit editor_->modificationChanged(false);
+        deleteLater();
+        if (done_) done_();
+    }
+
+    struct Slice {
+        Lines lines;
+        qsizetype end = 0;  // file bytes read up to here
+    };
+
+    QPlainTextEdit* editor_;
+    QByteArray bytes_;  // the worker's from the start
+    std::function<void()> done_;
+    qsizetype total_ = 0;
+    qsizetype slice_ = 0;
+    qsizetype shown_ = 0;
+    bool active_ = true;
+
+    QTextDocument* old_ = nullptr;
+    QObject* oldParent_ = nullptr;
+    QTextCursor oldCursor_;
+    bool oldModified_ = false;
+    bool oldReadOnly_ = false;
+    std::pair<int, int> oldScroll_;
+    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> oldPolicies_;
+
+    QTextDocument* doc_ = nullptr;
+    FillProgress* progress_ = nullptr;
+
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable room_;
+    std::deque<Slice> ready_;
+    bool stop_ = false;
+    bool decoded_ = false;
+};
+
+Fill* runningFill(const QPlainTextEdit* editor) {
+    for (QObject* child : editor->findChildren<QObject*>(Fill::kName, Qt::FindDirectChildrenOnly))
+        if (auto* fill = static_cast<Fill*>(child); fill->active()) return fill;
+    return nullptr;
+}
+
+}  // namespace
+
+LoadSettings& loadSettings() {
+    static LoadSettings settings;
+    return settings;
+}
+
+void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done) {
+    cancelFill(editor);
+    settleSize(editor);
+    settleSize(editor->viewport());
+    if (bytes.size() <= loadSettings().sliceBytes) {
+        setBytes(editor, bytes);
+        if (done) done();
+        return;
+    }
+    new Fill(editor, std::move(bytes), std::move(done));
+}
+
+bool isFilling(const QPlainTextEdit* editor) {
+    return runningFill(editor) != nullptr;
+}
+
+bool refuseWhileFilling(QPlainTextEdit* editor) {
+    Fill* fill = runningFill(editor);
+    if (fill) fill->refuse();
+    return fill != nullptr;
+}
+
+void cancelFill(QPlainTextEdit* editor) {
+    if (Fill* fill = runningFill(editor)) fill->cancel();
+}
+
+void waitForFill(QPlainTextEdit* editor) {
+    while (isFilling(editor)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace document
