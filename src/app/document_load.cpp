@@ -215,16 +215,18 @@ private:
         if (!active_) return;
         Slice slice;
         bool more = false;
+        bool last = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (ready_.empty()) {
-                if (decoded_) finish();
-                return;
+            last = ready_.empty() && decoded_;
+            if (!ready_.empty()) {
+                slice = std::move(ready_.front());
+                ready_.pop_front();
+                more = !ready_.empty() || decoded_;
             }
-            slice = std::move(ready_.front());
-            ready_.pop_front();
-            more = !ready_.empty() || decoded_;
         }
+        if (last) finish();
+        if (slice.end == 0) return;
         room_.notify_all();
         {
             const QSignalBlocker quiet(editor_);

@@ -294,7 +294,16 @@ void appendLines(QTextDocument* doc, const Lines& lines) {
     const QTextBlock from = doc->lastBlock();
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
+    // Blocks the text adds copy the format of the one it starts in, ending and all:
+    // they start plain instead, and applyEnds marks them.
+    const QTextBlockFormat kept = from.blockFormat();
+    const bool marked = kept.hasProperty(kEndBefore);
+    if (marked) cursor.setBlockFormat(QTextBlockFormat());
     cursor.insertText(lines.text);
+    if (marked) {
+        cursor.setPosition(from.position());
+        cursor.setBlockFormat(kept);
+    }
     applyEnds(doc, from, lines.ends);
 }
 

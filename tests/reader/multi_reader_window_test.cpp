@@ -8,12 +8,14 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "app/document_load.h"
 #include "app/document_text.h"
 #include "app/program_info.h"
 #include "platform/gbk.h"
 #include "platform/units/tab_page.h"
 #include "reader/reader_fixture.h"
 #include "support/gbk_bytes.h"
+#include "support/mixed_document.h"
 
 using namespace testing_support;
 
@@ -260,3 +262,22 @@ TEST_F(ReaderTest, ReopeningGivesTenEmptyDefaultPanes) {
 }
 
 }  // namespace
+
+TEST_F(ReaderTest, LongFileFillsThePaneInSlicesAndHoldsOffAnotherOpen) {
+    ASSERT_TRUE(open());
+    const document::LoadSettings saved = document::loadSettings();
+    document::loadSettings().sliceBytes = 32;
+    const QByteArray bytes = testing_support::mixedDocumentBytes(1500, 4);
+    fake.files.contents.insert(u("/long.txt"), bytes);
+    fake.files.contents.insert(u("/b.txt"), QByteArray("b"));
+    openInto(4, u("/long.txt"));
+    EXPECT_TRUE(document::isFilling(reader->pane(4)));
+    const qsizetype dialogs = fake.dialogs.fileDialogs.size();
+    openInto(4, u("/b.txt"));  // held off: no dialog
+    EXPECT_EQ(fake.dialogs.fileDialogs.size(), dialogs);
+    fake.dialogs.fileDialogAnswers.clear();
+    document::waitForFill(reader->pane(4));
+    EXPECT_EQ(paneBytes(4), bytes);
+    EXPECT_FALSE(reader->pane(4)->document()->isUndoAvailable());
+    document::loadSettings() = saved;
+}

@@ -1,0 +1,210 @@
+// Opening a document that fills in slices: the state it ends in, the previous
+// document given back on a cancel, and commands held off while it fills.
+#include "app/document_load.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBlock>
+
+#include "app/document_text.h"
+#include "app/settings_store.h"
+#include "platform/gbk.h"
+#include "support/app_fixture.h"
+#include "support/mixed_document.h"
+
+using testing_support::AppTest;
+
+namespace {
+
+const QString kFile = QStringLiteral("/home/u/长文.txt");
+const QString kOther = QStringLiteral("/home/u/other.txt");
+
+// Every block's own ending as the document keeps it.
+QList<int> blockStates(const QPlainTextEdit* editor) {
+    QList<int> states;
+    for (QTextBlock b = editor->document()->firstBlock(); b.isValid(); b = b.next())
+        states << b.userState();
+    return states;
+}
+
+class DocumentLoadTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        saved_ = document::loadSettings();
+        document::loadSettings().sliceBytes = 64;
+        document::loadSettings().progressDelayMs = 0;
+        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell"),
+                                            QStringLiteral("打开对话框/初始目录=") + kOther,
+                                            QStringLiteral("Tavelun/文件路径=") + kOther});
+        start();
+        window->show();
+    }
+    void TearDown() override {
+        document::loadSettings() = saved_;
+        AppTest::TearDown();
+    }
+
+    void choose(const char* caption) { window->menuItem(QString::fromUtf8(caption))->trigger(); }
+
+    // "打开&D" with the file chosen; returns with the fill running.
+    void startOpen(const QByteArray& bytes) {
+        fake.files.contents.insert(kFile, bytes);
+        fake.dialogs.fileDialogAnswers = {kFile};
+        fake.dialogs.messageBoxAnswers = {platform::mb::kResultNo};  // unsaved changes dropped
+        choose("打开&D");
+        ASSERT_TRUE(document::isFilling(editor()));
+    }
+
+    // Lets slices arrive until some of the new text shows.
+    void untilPartShown() {
+        while (document::isFilling(editor()) && editor()->document()->isEmpty())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(document::isFilling(editor()));
+    }
+
+    QWidget* progress() const {
+        return editor()->findChild<QWidget*>(QStringLiteral("document::FillProgress"));
+    }
+
+    document::LoadSettings saved_;
+};
+
+TEST_F(DocumentLoadTest, FinishedFillEqualsAWholeOpen) {
+    const QByteArray bytes = testing_support::mixedDocumentBytes(3000, 7);
+    QPlainTextEdit whole;
+    document::setBytes(&whole, bytes);
+
+    for (qsizetype slice : {1, 5, 64, 999}) {
+        SCOPED_TRACE(slice);
+        document::loadSettings().sliceBytes = slice;
+        document::setBytes(editor(), "before");
+        editor()->insertPlainText(QStringLiteral("x"));
+        startOpen(bytes);
+        EXPECT_TRUE(editor()->isReadOnly());
+        document::waitForFill(editor());
+
+        EXPECT_EQ(document::bytes(editor()), bytes);
+        EXPECT_EQ(blockStates(editor()), blockStates(&whole));
+        EXPECT_FALSE(editor()->document()->isModified());
+        EXPECT_FALSE(editor()->document()->isUndoAvailable());
+        EXPECT_EQ(editor()->textCursor().position(), 0);
+        EXPECT_FALSE(editor()->isReadOnly());
+        EXPECT_EQ(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(window->currentDocumentPath(), kFile);
+        EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kFile);
+        EXPECT_EQ(readSetting(settings::kLastDocument), kFile);
+        EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), kFile);
+        EXPECT_EQ(progress(), nullptr);
+    }
+
+    // Edits are watched again: a Return adds one CR LF, and undoes to the file.
+    QTextCursor cursor(editor()->document());
+    cursor.setPosition(editor()->document()->findBlockByNumber(3).position() + 1);
+    editor()->setTextCursor(cursor);
+    ASSERT_EQ(document::bytes(editor()), bytes);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    const qsizetype at = document::bytes(&whole).size();
+    EXPECT_EQ(document::bytes(editor()).size(), at + 2);
+    editor()->undo();
+    EXPECT_EQ(document::bytes(editor()), bytes);
+}
+
+TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
+    for (const char* way : {"Esc", "button"}) {
+        SCOPED_TRACE(way);
+        document::setBytes(editor(), gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
+        editor()->moveCursor(QTextCursor::End);
+        editor()->insertPlainText(QStringLiteral("改"));
+        QTextCursor caret = editor()->textCursor();
+        caret.setPosition(2);
+        editor()->setTextCursor(caret);
+        const QByteArray before = document::bytes(editor());
+        const QTextDocument* previous = editor()->document();
+
+        startOpen(testing_support::mixedDocumentBytes(2000, 3));
+        untilPartShown();
+        if (QByteArray(way) == "Esc")
+            QTest::keyClick(editor(), Qt::Key_Escape);
+        else
+            progress()->findChild<QPushButton*>()->click();
+
+        EXPECT_FALSE(document::isFilling(editor()));
+        QApplication::processEvents();  // nothing of the cancelled fill arrives late
+        EXPECT_EQ(editor()->document(), previous);
+        EXPECT_EQ(document::bytes(editor()), before);
+        EXPECT_TRUE(editor()->document()->isModified());
+        EXPECT_EQ(editor()->textCursor().position(), 2);
+        EXPECT_FALSE(editor()->isReadOnly());
+        EXPECT_EQ(window->currentDocumentPath(), kOther);
+        EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
+        EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
+        editor()->undo();  // its history is still there
+        EXPECT_EQ(document::bytes(editor()), gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
+        EXPECT_EQ(progress(), nullptr);
+    }
+}
+
+TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
+    const QByteArray bytes = testing_support::mixedDocumentBytes(2000, 11);
+    const char* const items[] = {"保存&B", "另存为&L",   "新建&X", "打开&D", "历史1", "清空",
+                                 "粘贴",   "小写转大写", "查找",   "打印",   "退出&T"};
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        document::setBytes(editor(), "old");
+        editor()->insertPlainText(QStringLiteral("x"));  // modified: a save would ask
+        fake.dialogs.messageBoxes.clear();
+        fake.dialogs.fileDialogs.clear();
+        fake.dialogs.prints.clear();
+        fake.files.writes.clear();
+        startOpen(bytes);
+        fake.dialogs.fileDialogs.clear();
+        fake.dialogs.messageBoxes.clear();
+
+        choose(item);
+        QTest::keyClick(editor(), Qt::Key_A);  // typing is held off too
+
+        ASSERT_NE(progress(), nullptr);
+        EXPECT_TRUE(progress()->isVisible());
+        EXPECT_TRUE(progress()->findChild<QLabel*>()->text().contains(QStringLiteral("稍候")));
+        EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
+        EXPECT_TRUE(fake.dialogs.fileDialogs.isEmpty());
+        EXPECT_TRUE(fake.dialogs.prints.isEmpty());
+        EXPECT_TRUE(fake.files.writes.isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        document::waitForFill(editor());
+        EXPECT_EQ(document::bytes(editor()), bytes);
+        EXPECT_FALSE(editor()->document()->isModified());
+    }
+    // The close button asks nothing either.
+    startOpen(bytes);
+    window->onCloseButtonClicked();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(document::isFilling(editor()));
+    document::waitForFill(editor());
+}
+
+TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {
+    const QByteArray bytes = QByteArray("one\r\ntwo\nthree");
+    fake.files.contents.insert(kFile, bytes);
+    fake.dialogs.fileDialogAnswers = {kFile};
+    choose("打开&D");
+    EXPECT_FALSE(document::isFilling(editor()));
+    EXPECT_EQ(document::bytes(editor()), bytes);
+    EXPECT_EQ(window->currentDocumentPath(), kFile);
+}
+
+TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
+    QPlainTextEdit* pane = new QPlainTextEdit;
+    document::load(pane, testing_support::mixedDocumentBytes(5000, 2));
+    ASSERT_TRUE(document::isFilling(pane));
+    QApplication::processEvents();
+    delete pane;  // the worker is stopped and joined
+    QApplication::processEvents();
+}
+
+}  // namespace
