@@ -1,22 +1,30 @@
-// Opening and saving large GBK documents, and one keystroke in a 40 MB document,
-// each next to a bare baseline: Qt's own GBK decoder and setPlainText.
+// Opening and saving large GBK documents, and keystrokes in a 40 MB document,
+// each next to a bare baseline: a plain editor given the text by setPlainText.
+// The opens and the memory are those of the real main window's open command.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "app/document_load.h"
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "bench_files.h"
+#include "platform/fonts.h"
 #include "platform/gbk.h"
 #include "platform/linux_platform.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -87,37 +95,183 @@ void BM_Save(benchmark::State& state) {
     runSave(state, true);
 }
 
-// A key typed in the middle of a 40 MB document: a bare editor, and the main
-// window's editor with its content-changed handler.
-void runKeystroke(benchmark::State& state, QPlainTextEdit* editor, bool lf = false,
-                  Qt::Key key = Qt::Key_A) {
-    openOurs(*editor, benchFile(40, lf));
-    editor->show();
-    editor->setFocus();
-    QTextCursor cursor(editor->document());
-    cursor.setPosition(editor->document()->characterCount() / 2);
-    editor->setTextCursor(cursor);
-    for (auto _ : state) QTest::keyClick(editor, key);
+// The Linux services, but every file dialog chooses the file set here and says
+// when it was chosen.
+class BenchDialogs : public platform::LinuxDialogs {
+public:
+    bool showFileDialog(platform::FileDialogRequest& request, QWidget*) override {
+        request.fileName = chosen;
+        clock.start();
+        return true;
+    }
+    QString chosen;
+    QElapsedTimer clock;  // since the choice
+};
+
+BenchDialogs& benchDialogs() {
+    static BenchDialogs dialogs;
+    return dialogs;
 }
 
-void BM_KeystrokeBare(benchmark::State& state) {
-    MainWindow window;
-    QObject::disconnect(window.documentEditor, &QPlainTextEdit::textChanged, &window, nullptr);
-    window.show();
-    runKeystroke(state, window.documentEditor);
+// The longest time between two turns of the event loop while it is watched.
+class LoopGaps : public QObject {
+public:
+    LoopGaps() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] { turn(); });
+        timer_.start();
+        last_.start();
+    }
+    double longestMs() {
+        turn();
+        return longest_ / 1e6;
+    }
+
+private:
+    void turn() {
+        longest_ = std::max(longest_, last_.nsecsElapsed());
+        last_.start();
+    }
+    QTimer timer_;
+    QElapsedTimer last_;
+    qint64 longest_ = 0;
+};
+
+// Records when the viewport first paints text.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QPlainTextEdit* editor, const QElapsedTimer& clock)
+        : editor_(editor), clock_(clock) {
+        editor->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && ms < 0 && !editor_->document()->isEmpty())
+            ms = clock_.nsecsElapsed() / 1e6;
+        return false;
+    }
+    double ms = -1;
+
+private:
+    QPlainTextEdit* editor_;
+    const QElapsedTimer& clock_;
+};
+
+// The main window's editor as a plain editor: same size, font, wrapping and
+// scroll bars, none of the window's handlers or watchers.
+void makeBare(QPlainTextEdit& bare, const QPlainTextEdit* like) {
+    bare.setFont(like->font());
+    bare.setLineWrapMode(like->lineWrapMode());
+    bare.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bare.resize(like->size());
+    bare.show();
+    QApplication::processEvents();
 }
 
-void BM_Keystroke(benchmark::State& state) {
-    MainWindow window;
-    window.show();
-    runKeystroke(state, window.documentEditor);
+// Reads and decodes the file, then setPlainText; times it as one call blocks.
+double openBare(QPlainTextEdit& bare, const QString& path, double* firstPaintMs) {
+    QElapsedTimer clock;
+    clock.start();
+    FirstPaint paint(&bare, clock);
+    bare.setPlainText(gbk::decode(readAll(path)));
+    QApplication::processEvents();
+    *firstPaintMs = paint.ms;
+    return clock.nsecsElapsed() / 1e6;
 }
 
-// Return in a 40 MB document of LF lines: the new break is set apart as CR LF.
-void BM_ReturnKeyInLfDocument(benchmark::State& state) {
+// The open command of the main window on the file, until the whole text is in.
+struct OpenFigures {
+    double firstPaintMs = 0, loadedMs = 0, longestBlockMs = 0;
+};
+OpenFigures openInMainWindow(MainWindow& window, const QString& path) {
+    benchDialogs().chosen = path;
+    FirstPaint paint(window.documentEditor, benchDialogs().clock);
+    LoopGaps gaps;
+    window.onOpenMenuItem();
+    while (document::isFilling(window.documentEditor))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    OpenFigures figures;
+    figures.loadedMs = benchDialogs().clock.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    figures.firstPaintMs = paint.ms;
+    figures.longestBlockMs = gaps.longestMs();
+    return figures;
+}
+
+// Choice of the 40 MB file to the whole text in, in the real main window, against a
+// bare editor's setPlainText of the same text in the same iteration.
+void BM_OpenMainWindow(benchmark::State& state) {
+    const QString path = benchFile(state.range(0), state.range(1));
     MainWindow window;
     window.show();
-    runKeystroke(state, window.documentEditor, true, Qt::Key_Return);
+    QApplication::processEvents();
+    std::vector<double> bare, loaded, paint, barePaint, block;
+    for (auto _ : state) {
+        {
+            QPlainTextEdit editor;
+            makeBare(editor, window.documentEditor);
+            double firstPaint = 0;
+            bare.push_back(openBare(editor, path, &firstPaint));
+            barePaint.push_back(firstPaint);
+        }
+        const OpenFigures ours = openInMainWindow(window, path);
+        loaded.push_back(ours.loadedMs);
+        paint.push_back(ours.firstPaintMs);
+        block.push_back(ours.longestBlockMs);
+        state.SetIterationTime(ours.loadedMs / 1000);
+        state.PauseTiming();
+        document::setBytes(window.documentEditor, {});
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["bare_ms"] = median(bare);
+    state.counters["loaded_ms"] = median(loaded);
+    state.counters["loaded_ratio"] = median(loaded) / median(bare);
+    state.counters["first_paint_ms"] = median(paint);
+    state.counters["bare_first_paint_ms"] = median(barePaint);
+    state.counters["longest_block_ms"] = median(block);
+    state.counters["bare_longest_block_ms"] = median(bare);
+}
+
+// Keys typed at the end of the 40 MB document, each with its repaint: the main
+// window's editor after its open command, and a bare editor alike in size, font
+// and scroll bars, given the same text by setPlainText.
+void BM_KeystrokeAtEnd(benchmark::State& state) {
+    const QString path = benchFile(40, state.range(0));
+    MainWindow window;
+    window.show();
+    openInMainWindow(window, path);
+    QPlainTextEdit bare;
+    makeBare(bare, window.documentEditor);
+    bare.setPlainText(gbk::decode(readAll(path)));
+    const auto typeAtEnd = [](QPlainTextEdit* editor, Qt::Key key, int keys) {
+        editor->activateWindow();
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < keys; ++i) {
+            QTest::keyClick(editor, key);
+            editor->viewport()->repaint();
+        }
+        return clock.nsecsElapsed() / 1e3 / keys;
+    };
+    const Qt::Key key = state.range(1) ? Qt::Key_Return : Qt::Key_A;
+    double bareUs = 0, oursUs = 0;
+    for (auto _ : state) {
+        bareUs = typeAtEnd(&bare, key, 100);
+        oursUs = typeAtEnd(window.documentEditor, key, 100);
+        state.SetIterationTime(oursUs / 1e6);
+    }
+    state.counters["bare_us"] = bareUs;
+    state.counters["ours_us"] = oursUs;
+    state.counters["extra_us"] = oursUs - bareUs;
 }
 
 // The content-changed handler alone, on a 40 MB document (scroll bars not yet set).
@@ -133,13 +287,33 @@ void BM_ContentChangedHandler(benchmark::State& state) {
 }
 
 // Peak memory of opening the 40 MB file, each way in a fresh process, which
-// reports its own high-water mark.
+// reports its own high-water mark: a bare editor, and the real main window.
 long peakKilobytes(const char* mode) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--open-once"), QString::fromLatin1(mode)});
     child.waitForFinished(-1);
     return child.readAllStandardOutput().trimmed().toLong();
+}
+
+int openOnce(const char* mode) {
+    const QString path = benchFile(40);
+    if (qstrcmp(mode, "ours") == 0) {
+        MainWindow window;
+        window.show();
+        QApplication::processEvents();
+        openInMainWindow(window, path);
+    } else {
+        MainWindow window;  // built as well, so both hold the same window
+        window.show();
+        QApplication::processEvents();
+        QPlainTextEdit editor;
+        makeBare(editor, window.documentEditor);
+        double firstPaint = 0;
+        openBare(editor, path, &firstPaint);
+    }
+    std::printf("%ld\n", statusKilobytes("VmHWM:"));
+    return 0;
 }
 
 void BM_PeakMemory40MB(benchmark::State& state) {
@@ -162,24 +336,32 @@ BENCHMARK(BM_OpenBaseline) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveBaseline) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_KeystrokeBare)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_ReturnKeyInLfDocument)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_OpenMainWindow)
+    ->Args({40, 0})
+    ->Args({200, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// Arguments: LF lines (1), Return instead of a letter (1).
+BENCHMARK(BM_KeystrokeAtEnd)
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3);
 BENCHMARK(BM_ContentChangedHandler)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_PeakMemory40MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    initResources();
     platform::installLinuxPlatform();
-    if (argc == 3 && qstrcmp(argv[1], "--open-once") == 0) {
-        QPlainTextEdit editor;
-        editor.resize(780, 584);
-        editor.show();
-        (qstrcmp(argv[2], "ours") == 0 ? openOurs : openBaseline)(editor, benchFile(40));
-        std::printf("%ld\n", statusKilobytes("VmHWM:"));
-        return 0;
-    }
+    platform::Services services = platform::services();
+    services.dialogs = &benchDialogs();
+    platform::install(services);
+    if (argc == 3 && qstrcmp(argv[1], "--open-once") == 0) return openOnce(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

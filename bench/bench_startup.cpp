@@ -54,17 +54,18 @@ void writeSettings(const QString& text) {
     if (file.open(QIODevice::WriteOnly)) file.write(gbk::encode(text));
 }
 
-// Answers the welcome and feedback windows as soon as they run their loops.
-void answerStartWindows() {
+// Answers the welcome and feedback windows as soon as they run their loops; the
+// feedback window opens after the main window shows, so the answers go on until
+// the caller stops them.
+QTimer* answerStartWindows() {
     auto* timer = new QTimer(qApp);
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+    QObject::connect(timer, &QTimer::timeout, timer, [] {
         if (auto* splash = platform::findOpen<SplashWindow>()) splash->onCloseTimerTick();
         if (auto* feedback = platform::findOpen<FeedbackWindow>()) feedback->onCloseButtonClicked();
-        if (MainWindow* main = MainWindow::instance(); main && main->isVisible())
-            timer->deleteLater();
     });
     timer->start();
+    return timer;
 }
 
 void runStart(benchmark::State& state, const QString& settings) {
@@ -75,8 +76,9 @@ void runStart(benchmark::State& state, const QString& settings) {
         initGlobals();
         state.ResumeTiming();
 
-        answerStartWindows();
+        QTimer* answers = answerStartWindows();
         MainWindow* main = openMainWindow();
+        delete answers;
         QApplication::processEvents();  // first paint
 
         state.PauseTiming();

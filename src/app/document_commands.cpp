@@ -23,6 +23,11 @@ const QString kHistoryItem = QStringLiteral("历史1");
 // Scroll bars once a document reaches this many bytes.
 constexpr qsizetype kScrollBarBytes = 1000;
 
+// Memory an open takes per byte of the file (measured: about 5 for lines of 60
+// bytes; shorter lines take more), and what is kept free besides.
+constexpr qint64 kMemoryPerByte = 6;
+constexpr qint64 kMemoryReserve = qint64(64) << 20;
+
 MainWindow& mainWindow() {
     return *MainWindow::instance();
 }
@@ -99,6 +104,12 @@ void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
 }  // namespace
 
 std::optional<QByteArray> readDocumentFile(const QString& path) {
+    // A file whose text would not fit in memory is refused before it is read.
+    const std::optional<qint64> size = platform::files().fileSize(path);
+    if (size && *size > (platform::sys().availableMemory() - kMemoryReserve) / kMemoryPerByte) {
+        reportFileError(QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path));
+        return std::nullopt;
+    }
     platform::ReadError error = platform::ReadError::None;
     std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
     if (!bytes) reportFileError(readErrorText(error).arg(path));

@@ -1,5 +1,6 @@
 #include "app/document_load.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -124,6 +125,11 @@ public:
             editor->setReadOnly(true);
         }
         editor->installEventFilter(this);
+        // A timer, not a posted call: the event loop runs it once a turn, between
+        // paints and input.
+        tick_.setSingleShot(true);
+        tick_.setInterval(0);
+        connect(&tick_, &QTimer::timeout, this, [this] { showSlice(); });
         progress_ = new FillProgress(editor, [this] { cancel(); });
         QTimer::singleShot(loadSettings().progressDelayMs, this, [this] { showProgress(); });
         worker_ = std::thread([this] { decode(); });
@@ -196,9 +202,12 @@ private:
         post();
     }
 
+    // Called with the mutex held: wakes the user-interface thread, once.
     void post() {
+        if (posted_) return;
+        posted_ = true;
         QMetaObject::invokeMethod(
-            this, [this] { showSlice(); }, Qt::QueuedConnection);
+            this, [this] { tick_.start(); }, Qt::QueuedConnection);
     }
 
     void stopWorker() {
@@ -218,6 +227,7 @@ private:
         bool last = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            posted_ = false;
             last = ready_.empty() && decoded_;
             if (!ready_.empty()) {
                 slice = std::move(ready_.front());
@@ -229,13 +239,23 @@ private:
         if (slice.end == 0) return;
         room_.notify_all();
         {
+            // Text added below the view needs no repaint, only the scroll bar's range:
+            // the layout's own signals would repaint the whole view for each slice.
+            const QScrollBar* bar = editor_->verticalScrollBar();
+            const bool inView = bar->value() + bar->pageStep() >= bar->maximum();
+            QAbstractTextDocumentLayout* layout = doc_->documentLayout();
             const QSignalBlocker quiet(editor_);
-            appendLines(doc_, slice.lines);
+            {
+                const QSignalBlocker unseen(layout);
+                appendLines(doc_, slice.lines);
+            }
+            emit layout->documentSizeChanged(layout->documentSize());
+            if (inView) editor_->viewport()->update();
             if (shown_ == 0) editor_->setTextCursor(QTextCursor(doc_));  // the top in view
         }
         shown_ = slice.end;
         if (progress_->isVisible()) progress_->bar->setValue(int(shown_ * 100 / total_));
-        if (more) post();
+        if (more) tick_.start();
     }
 
     void finish() {
@@ -280,12 +300,14 @@ private:
     QTextDocument* doc_ = nullptr;
     FillProgress* progress_ = nullptr;
 
+    QTimer tick_;
     std::thread worker_;
     std::mutex mutex_;
     std::condition_variable room_;
     std::deque<Slice> ready_;
     bool stop_ = false;
     bool decoded_ = false;
+    bool posted_ = false;
 };
 
 Fill* runningFill(const QPlainTextEdit* editor) {

@@ -26,6 +26,8 @@ public:
     // through and stays a link; a new file gets the default mode.
     virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool fileExists(const QString& path) = 0;
+    // The size of a regular file; nullopt for anything else.
+    virtual std::optional<qint64> fileSize(const QString& path) = 0;
 };
 
 }  // namespace platform

@@ -214,6 +214,14 @@ bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
     return writeInPlace(target, bytes);
 }
 
+std::optional<qint64> LinuxFiles::fileSize(const QString& path) {
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return qint64(st.st_size);
+}
+
 bool LinuxFiles::fileExists(const QString& path) {
     return !path.isEmpty() && QFileInfo::exists(path);
 }

@@ -10,6 +10,7 @@ public:
     std::optional<QByteArray> readFile(const QString& path, ReadError* why = nullptr) override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool fileExists(const QString& path) override;
+    std::optional<qint64> fileSize(const QString& path) override;
 };
 
 }  // namespace platform

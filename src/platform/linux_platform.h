@@ -23,6 +23,7 @@ public:
     QPoint cursorPosition() override;
     QSize screenSize() override;
     void pressKey(int virtualKey) override;
+    qint64 availableMemory() override;
     void endProgram(int exitCode) override;
 };
 

@@ -1,14 +1,18 @@
 // The program's place, the clock, the pointer and screen, key presses and ending the run.
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <algorithm>
+#include <limits>
 
 #include "platform/key_press.h"
 #include "platform/linux_platform.h"
@@ -73,6 +77,31 @@ QSize LinuxSystem::screenSize() {
 
 void LinuxSystem::pressKey(int virtualKey) {
     sendKeyToFocusWidget(virtualKey);
+}
+
+namespace {
+
+// A "Name:  value kB" field of a /proc file, in bytes; -1 when missing.
+qint64 procField(const char* file, const QByteArray& name) {
+    QFile proc(QString::fromLatin1(file));
+    if (!proc.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : proc.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+}  // namespace
+
+qint64 LinuxSystem::availableMemory() {
+    qint64 available = procField("/proc/meminfo", "MemAvailable:");
+    if (available < 0) available = std::numeric_limits<qint64>::max();
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const qint64 used = std::max<qint64>(procField("/proc/self/status", "VmSize:"), 0);
+        available = std::min(available, qint64(limit.rlim_cur) - used);
+    }
+    return std::max<qint64>(available, 0);
 }
 
 void LinuxSystem::endProgram(int exitCode) {

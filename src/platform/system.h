@@ -24,6 +24,9 @@ public:
     // One press and release of a key given by its virtual-key code (46 Delete),
     // sent to the widget that has the keyboard focus.
     virtual void pressKey(int virtualKey) = 0;
+    // Bytes the program can still take: what the system has available, less
+    // where the process's own address-space limit comes first.
+    virtual qint64 availableMemory() = 0;
     // Ends the program at once with the exit code; the clean-up routine still runs.
     virtual void endProgram(int exitCode) = 0;
 };

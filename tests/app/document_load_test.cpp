@@ -198,6 +198,31 @@ TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {
     EXPECT_EQ(window->currentDocumentPath(), kFile);
 }
 
+TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
+    document::setBytes(editor(), "kept");
+    fake.files.contents.insert(kFile, "small, but said to be large");
+    fake.system.memory = qint64(1) << 30;
+    struct Case {
+        qint64 size;
+        bool refused;
+    } const cases[] = {{qint64(300) << 20, true}, {qint64(100) << 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        fake.files.claimedSizes.insert(kFile, c.size);
+        fake.dialogs.messageBoxes.clear();
+        fake.dialogs.fileDialogAnswers = {kFile};
+        choose("打开&D");
+        document::waitForFill(editor());
+        ASSERT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_TRUE(fake.dialogs.messageBoxes[0].text.contains(QStringLiteral("内存不足")));
+        }
+        EXPECT_EQ(document::bytes(editor()),
+                  c.refused ? QByteArray("kept") : fake.files.contents.value(kFile));
+        EXPECT_EQ(window->currentDocumentPath(), c.refused ? kOther : kFile);
+    }
+}
+
 TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
     QPlainTextEdit* pane = new QPlainTextEdit;
     document::load(pane, testing_support::mixedDocumentBytes(5000, 2));

@@ -24,6 +24,12 @@ bool Files::writeFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+std::optional<qint64> Files::fileSize(const QString& path) {
+    if (claimedSizes.contains(path)) return claimedSizes.value(path);
+    if (!contents.contains(path)) return std::nullopt;
+    return contents.value(path).size();
+}
+
 bool Files::fileExists(const QString& path) {
     return contents.contains(path) || unreadable.contains(path) || readErrors.contains(path);
 }

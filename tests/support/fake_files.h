@@ -14,13 +14,15 @@ public:
                                        platform::ReadError* why = nullptr) override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool fileExists(const QString& path) override;
+    std::optional<qint64> fileSize(const QString& path) override;
 
     QHash<QString, QByteArray> contents;
     QStringList unreadable;  // exist, but reading fails
     // Exist, but reading fails for that reason (a FIFO, a device, too large).
     QHash<QString, platform::ReadError> readErrors;
-    QStringList unwritable;  // writing fails, the old content stays
-    QStringList writes;      // paths, in order
+    QHash<QString, qint64> claimedSizes;  // sizes told instead of the contents'
+    QStringList unwritable;               // writing fails, the old content stays
+    QStringList writes;                   // paths, in order
     // Content another writer puts in place right after a write of that path.
     QHash<QString, QByteArray> replacedAfterWrite;
 };

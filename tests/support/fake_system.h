@@ -20,6 +20,7 @@ public:
     QSize screenSize() override { return screen; }
     // Recorded, then delivered to the focus widget as the real key would be.
     void pressKey(int virtualKey) override;
+    qint64 availableMemory() override { return memory; }
     void endProgram(int exitCode) override { endedWith << exitCode; }
 
     QString programDir = QStringLiteral("/opt/tavelun");
@@ -28,6 +29,7 @@ public:
     QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
     QPoint cursor{400, 300};
     QSize screen{1280, 1024};
+    qint64 memory = qint64(16) << 30;
     QList<int> pressedKeys;
     QList<int> endedWith;  // exit codes of endProgram calls
 };
