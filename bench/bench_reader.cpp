@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <cstdio>
 
+#include "app/document_load.h"
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "bench_files.h"
@@ -64,6 +65,7 @@ void BM_OpenMainEditor(benchmark::State& state) {
     window.show();
     for (auto _ : state) {
         window.onOpenMenuItem();
+        document::waitForFill(window.documentEditor);
         QApplication::processEvents();
         state.PauseTiming();
         emptyPane(window.documentEditor);
@@ -79,6 +81,7 @@ void BM_OpenReaderPane(benchmark::State& state) {
     reader.show();
     for (auto _ : state) {
         reader.onOpenPaneMenuItem(1);
+        document::waitForFill(reader.pane(1));
         QApplication::processEvents();
         state.PauseTiming();
         emptyPane(reader.pane(1));
@@ -109,6 +112,7 @@ int runPanes(int panes) {
     QApplication::processEvents();
     for (int n = 1; n <= panes; ++n) {
         reader.onOpenPaneMenuItem(n);
+        document::waitForFill(reader.pane(n));
         reader.tabContainer->setCurrentIndex(n - 1);  // each laid out and painted
         QApplication::processEvents();
     }
