@@ -1,5 +1,7 @@
 #include "platform/linux_platform.h"
 
+#include <csignal>
+
 #include "platform/picture_converter.h"
 #include "platform/power.h"
 #include "platform/process_starter.h"
@@ -12,6 +14,9 @@
 namespace platform {
 
 void installLinuxPlatform() {
+    // A write past the file-size limit then fails with EFBIG, which a save
+    // reports, instead of ending the program with the text unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     static LinuxDialogs dialogs;
     static LinuxFiles files;
     static LinuxSystem system;
