@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/feedback_window.h"
+#include "options/feedback_window.h"
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/program.h"
