@@ -1,8 +1,10 @@
 #include "platform/linux_platform.h"
 
+#include "platform/log_on_start.h"
 #include "platform/power.h"
 #include "platform/process_starter.h"
 #include "platform/program_launcher.h"
+#include "platform/shortcuts.h"
 #include "platform/trash.h"
 
 namespace platform {
@@ -18,6 +20,8 @@ void installLinuxPlatform() {
     installProcessStarter(linuxProcessStarter());
     installProgramLauncher(linuxProgramLauncher());
     installTrash(linuxTrash());
+    installLogOnStart(linuxLogOnStart());
+    installShortcuts(linuxShortcuts());
 }
 
 }  // namespace platform

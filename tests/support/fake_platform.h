@@ -9,10 +9,12 @@
 #include "support/fake_appearance.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_files.h"
+#include "support/fake_log_on_start.h"
 #include "support/fake_power.h"
 #include "support/fake_process_starter.h"
 #include "support/fake_program_launcher.h"
 #include "support/fake_shell.h"
+#include "support/fake_shortcuts.h"
 #include "support/fake_system.h"
 #include "support/fake_trash.h"
 
@@ -36,6 +38,8 @@ public:
     ProcessStarter processStarter;
     ProgramLauncher programLauncher;
     Trash trash;
+    LogOnStart logOnStart;
+    Shortcuts shortcuts;
 
     // Settings file path: under the fake program directory unless settingsDir is set.
     QString settingsPath() const { return system.settingsFolder() + QStringLiteral("/deploy.ynk"); }
