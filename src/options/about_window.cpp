@@ -30,7 +30,11 @@ AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
                            QStringLiteral("bbs.pellora.example.com"));
     blogLabel = makeLabel(this, QStringLiteral("透明标签5"), {0, 168, 200, 16},
                           QStringLiteral("blog.pellora.example.com"));
+    // The addresses in a size that fits their units.
+    QFont linkFont = forumLabel->font();
+    linkFont.setPixelSize(11);
     for (platform::TransparentLabel* link : {forumLabel, blogLabel}) {
+        link->setFont(linkFont);
         link->setTextColour(QColor(0, 0, 0xFF));
         link->setCursor(Qt::PointingHandCursor);
     }
