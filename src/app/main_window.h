@@ -6,8 +6,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QPointer>
+#include <QSet>
 
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -145,6 +145,14 @@ public:
     // --- options
     void showFeedbackIfUnanswered();
     void applyStoredOptions();
+    void onOptionsMenuItem();
+    void onHelpMenuItem();
+    void onUpdateLogMenuItem();
+    void onCloseLogMenuItem();
+    void onUpdateNoticeMenuItem();
+    void onCloseUpdateNoticeMenuItem();
+    void onTrayAboutMenuItem();
+    void onAboutMenuItem();
 
     // --- calendar
     void onCalendarMenuItem();

@@ -2,11 +2,13 @@
 
 #include <csignal>
 
+#include "platform/log_on_start.h"
 #include "platform/picture_converter.h"
 #include "platform/power.h"
 #include "platform/process_starter.h"
 #include "platform/program_launcher.h"
 #include "platform/screen_capture.h"
+#include "platform/shortcuts.h"
 #include "platform/temp_folder.h"
 #include "platform/trash.h"
 #include "platform/window_finder.h"
@@ -31,6 +33,8 @@ void installLinuxPlatform() {
     installService(&linuxWindowFinder());
     installService(&linuxPictureConverter());
     installService(&linuxTempFolder());
+    installLogOnStart(linuxLogOnStart());
+    installShortcuts(linuxShortcuts());
 }
 
 }  // namespace platform

@@ -15,11 +15,7 @@ const char* const kNotBuiltYet[] = {
     "无滚动条", "横向", "纵向", "横向及纵向", "无边框", "凹入式", "凸出式", "浅凹入式", "单框式",
     "单线边框式",
     // 工具
-    "mp3播放", "影音播放", "软件关于",
-    // 设置
-    "记事选项...",
-    // 菜单
-    "软件帮助", "关闭记录", "更新记录", "软件更新", "退出更新", "关于"};
+    "mp3播放", "影音播放"};
 
 void collectItems(const QMenu* menu, QStringList& out) {
     for (QAction* action : menu->actions()) {
