@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "media/player_objects.h"
+
 namespace {
 std::unique_ptr<ProgramState> g_state;
 }
@@ -11,6 +13,7 @@ void initGlobals() {
 }
 
 void releaseGlobals() {
+    media::releaseMediaState();
     if (!g_state) return;
     g_state->playerControls.clear();
     g_state->playerSettings.clear();
@@ -21,4 +24,3 @@ ProgramState& globals() {
     if (!g_state) initGlobals();
     return *g_state;
 }
-

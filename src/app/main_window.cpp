@@ -337,4 +337,7 @@ void MainWindow::wireMenus() {
     bind(QStringLiteral("显示"), &MainWindow::onShowFloatingWindowMenuItem);
     bind(QStringLiteral("隐藏"), &MainWindow::onHideFloatingWindowMenuItem);
     bind(QStringLiteral("字符表情"), &MainWindow::onEmoticonsMenuItem);
+    // media
+    bind(QStringLiteral("mp3播放"), &MainWindow::onMp3PlayerMenuItem);
+    bind(QStringLiteral("影音播放"), &MainWindow::onVideoPlayerMenuItem);
 }

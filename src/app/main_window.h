@@ -135,6 +135,10 @@ public:
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
 
+    // --- media
+    void onMp3PlayerMenuItem();
+    void onVideoPlayerMenuItem();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -20,6 +20,7 @@
 
 #include "platform/file_filter.h"
 #include "platform/key_press.h"
+#include "platform/linux_mp3_service.h"
 #include "platform/visual_style.h"
 
 namespace platform {
@@ -173,6 +174,8 @@ void installLinuxPlatform() {
     static LinuxShell shell;
     static LinuxAppearance appearance;
     install({&dialogs, &files, &system, &shell, &appearance});
+    static LinuxMp3Service mp3;
+    installMp3Service(&mp3);
 }
 
 }  // namespace platform

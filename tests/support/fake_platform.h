@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "support/fake_mp3_service.h"
 
 namespace fake {
 
@@ -117,6 +118,7 @@ public:
     System system;
     Shell shell;
     Appearance appearance;
+    Mp3Service mp3;
 
     // Settings file path under the fake program directory.
     QString settingsPath() const { return system.programDir + QStringLiteral("/deploy.ynk"); }
