@@ -1,22 +1,22 @@
 #pragma once
+
+#include <QMediaPlayer>
 #include <QPointer>
 
 #include "platform/mp3_service.h"
 
-class QMediaPlayer;
-
 namespace platform {
 
-// Qt Multimedia: one player with its sound output, owned by the application
-// object, so playback outlives every window.
+// Qt Multimedia: a player with its sound output per file played, owned by the
+// application object, so playback outlives every window.
 class LinuxMp3Service : public Mp3Service {
 public:
     ~LinuxMp3Service() override;
     void play(int times, const QString& fileName) override;
     void stop() override;
 
-    // Built on first use.
-    QMediaPlayer* player();
+    // The player of the last file played; null when none was playable.
+    QMediaPlayer* player() const { return player_; }
 
 private:
     QPointer<QMediaPlayer> player_;

@@ -109,6 +109,8 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QWidget(parent) {
         seekBar_->setRange(0, static_cast<int>(ms));
         showTimes();
     });
+    // A file that fails to decode leaves the player in its playing state.
+    connect(player_, &QMediaPlayer::errorOccurred, player_, &QMediaPlayer::stop);
     connect(player_, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerControl::showState);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerControl::showState);
     connect(player_, &QMediaPlayer::seekableChanged, seekBar_, &QSlider::setEnabled);
