@@ -73,6 +73,16 @@ bool waitForStatus(QMediaPlayer* player, QMediaPlayer::MediaStatus status, int t
         timeoutMs);
 }
 
+bool waitForSettled(QMediaPlayer* player, int timeoutMs) {
+    return waitOn(
+        player, &QMediaPlayer::mediaStatusChanged,
+        [&] {
+            return player->playbackState() == QMediaPlayer::StoppedState ||
+                   player->mediaStatus() == QMediaPlayer::BufferedMedia;
+        },
+        timeoutMs);
+}
+
 bool waitForPositionPast(QMediaPlayer* player, qint64 ms, int timeoutMs) {
     return waitOn(
         player, &QMediaPlayer::positionChanged, [&] { return player->position() > ms; }, timeoutMs);

@@ -27,6 +27,8 @@ QList<BadMediaFile> makeBadMediaFiles(const QTemporaryDir& folder);
 // timeoutMs has passed without it.
 bool waitForState(QMediaPlayer* player, QMediaPlayer::PlaybackState state, int timeoutMs = 10000);
 bool waitForStatus(QMediaPlayer* player, QMediaPlayer::MediaStatus status, int timeoutMs = 10000);
+// Until it has failed, ended or got going: stopped, or loaded and playing.
+bool waitForSettled(QMediaPlayer* player, int timeoutMs = 10000);
 // Until the position has gone past `ms`.
 bool waitForPositionPast(QMediaPlayer* player, qint64 ms, int timeoutMs = 10000);
 // Until `count` more frames have reached the sink.

@@ -38,18 +38,18 @@ QToolButton* makeTransportButton(QWidget* bar, const char* name, QStyle::Standar
 
 }  // namespace
 
-MediaControls::MediaControls(QMediaPlayer* player) : player_(player) {}
+MediaControls::MediaControls(MediaPlayerControl* unit) : unit_(unit) {}
 
 void MediaControls::play() {
-    if (player_ && !player_->source().isEmpty()) player_->play();
+    if (unit_ && !unit_->player()->source().isEmpty()) unit_->player()->play();
 }
 
 void MediaControls::pause() {
-    if (player_ && !player_->source().isEmpty()) player_->pause();
+    if (unit_ && !unit_->player()->source().isEmpty()) unit_->player()->pause();
 }
 
 void MediaControls::stop() {
-    if (player_) player_->stop();
+    if (unit_) unit_->player()->stop();
 }
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QWidget(parent) {
@@ -59,13 +59,8 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QWidget(parent) {
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
 
-    player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
-    audio_->setVolume(1.0f);
-    player_->setAudioOutput(audio_);
     video_ = new QVideoWidget(this);
     video_->setObjectName(QStringLiteral("video"));
-    player_->setVideoOutput(video_);
 
     bar_ = new QWidget(this);
     bar_->setObjectName(QStringLiteral("transportBar"));
@@ -89,18 +84,30 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QWidget(parent) {
         row->addWidget(w);
     row->setStretchFactor(seekBar_, 1);
 
-    controls_ = std::make_shared<MediaControls>(player_);
+    controls_ = std::make_shared<MediaControls>(this);
     settings_ = std::make_shared<MediaSettings>();
 
     connect(playButton_, &QToolButton::clicked, this, [this] { controls_->play(); });
     connect(pauseButton_, &QToolButton::clicked, this, [this] { controls_->pause(); });
     connect(stopButton_, &QToolButton::clicked, this, [this] { controls_->stop(); });
-    // Dragging the seek bar moves the position; the position moves the bar
-    // only while nobody holds it.
-    connect(seekBar_, &QSlider::sliderMoved, player_, &QMediaPlayer::setPosition);
+    // Dragging the seek bar moves the position.
+    connect(seekBar_, &QSlider::sliderMoved, this, [this](int ms) { player_->setPosition(ms); });
     connect(seekBar_, &QSlider::actionTriggered, this, [this](int action) {
         if (action != QSlider::SliderMove) player_->setPosition(seekBar_->sliderPosition());
     });
+    // Queued: the sink signals a new size while holding its own lock.
+    connect(video_->videoSink(), &QVideoSink::videoSizeChanged, this,
+            &MediaPlayerControl::placeVideo, Qt::QueuedConnection);
+    makePlayer();
+}
+
+void MediaPlayerControl::makePlayer() {
+    player_ = new QMediaPlayer(this);
+    auto* audio = new QAudioOutput(player_);
+    audio->setVolume(1.0f);
+    player_->setAudioOutput(audio);
+    player_->setVideoOutput(video_);
+    // The position moves the bar only while nobody holds it.
     connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
         if (!seekBar_->isSliderDown()) seekBar_->setValue(static_cast<int>(ms));
         showTimes();
@@ -114,8 +121,6 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QWidget(parent) {
     connect(player_, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerControl::showState);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerControl::showState);
     connect(player_, &QMediaPlayer::seekableChanged, seekBar_, &QSlider::setEnabled);
-    connect(video_->videoSink(), &QVideoSink::videoSizeChanged, this,
-            &MediaPlayerControl::placeVideo);
     showState();
 }
 
@@ -135,9 +140,16 @@ void MediaPlayerControl::setUrl(const QString& fileName) {
 }
 
 void MediaPlayerControl::closeMedia() {
-    player_->stop();
-    player_->setSource(QUrl());
+    // The next file gets a player of its own: what a failed file reports late
+    // cannot reach it.
+    QMediaPlayer* old = player_;
+    old->stop();
+    QObject::disconnect(old, nullptr, this, nullptr);
+    QObject::disconnect(old, nullptr, seekBar_, nullptr);
+    old->setVideoOutput(nullptr);
+    old->deleteLater();
     url_.clear();
+    makePlayer();
 }
 
 void MediaPlayerControl::resizeEvent(QResizeEvent* event) {

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <memory>
 
-class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
 class QSlider;
@@ -23,16 +22,18 @@ namespace platform {
 template <class T>
 using MediaObject = std::shared_ptr<T>;
 
+class MediaPlayerControl;
+
 class MediaControls {
 public:
-    explicit MediaControls(QMediaPlayer* player);
+    explicit MediaControls(MediaPlayerControl* unit);
     // Without a file these do nothing.
     void play();
     void pause();
     void stop();
 
 private:
-    QPointer<QMediaPlayer> player_;
+    QPointer<MediaPlayerControl> unit_;
 };
 
 class MediaSettings {
@@ -64,6 +65,7 @@ public:
     // Stops and lets go of the file.
     void closeMedia();
 
+    // The player of the current file (a new one after each close).
     QMediaPlayer* player() const { return player_; }
     QVideoSink* videoSink() const;
     QVideoWidget* videoArea() const { return video_; }
@@ -72,12 +74,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void makePlayer();
     void placeVideo();
     void showTimes();
     void showState();
 
     QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
     QVideoWidget* video_ = nullptr;
     QWidget* bar_ = nullptr;
     QToolButton* playButton_ = nullptr;
