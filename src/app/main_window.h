@@ -154,8 +154,18 @@ public:
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
 
+    // --- reader
+    void onMultiReaderMenuItem();
+
     // --- calendar
     void onCalendarMenuItem();
+
+    // --- screenshot
+    void onScreenshotToolMenuItem();
+
+    // --- media
+    void onMp3PlayerMenuItem();
+    void onVideoPlayerMenuItem();
 
     // --- tools
     void onShutdownMenuItem();
@@ -178,12 +188,6 @@ public:
     void onSearchWordMeaningMenuItem();
     void onOnlineNavigationMenuItem();
     void onOnlineSearchMenuItem();
-
-    // --- reader
-    void onMultiReaderMenuItem();
-
-    // --- screenshot
-    void onScreenshotToolMenuItem();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/linux_mp3_service.h"
 #include "platform/log_on_start.h"
 #include "platform/picture_converter.h"
 #include "platform/power.h"
@@ -35,6 +36,8 @@ void installLinuxPlatform() {
     installService(&linuxTempFolder());
     installLogOnStart(linuxLogOnStart());
     installShortcuts(linuxShortcuts());
+    static LinuxMp3Service mp3;
+    installMp3Service(&mp3);
 }
 
 }  // namespace platform

@@ -13,9 +13,7 @@ const char* const kNotBuiltYet[] = {
     // 编辑
     "默认", "蓝色", "灰色", "雅绿", "粉红", "青春", "古朴", "自定义", "界面颜色", "背景颜色",
     "无滚动条", "横向", "纵向", "横向及纵向", "无边框", "凹入式", "凸出式", "浅凹入式", "单框式",
-    "单线边框式",
-    // 工具
-    "mp3播放", "影音播放"};
+    "单线边框式"};
 
 void collectItems(const QMenu* menu, QStringList& out) {
     for (QAction* action : menu->actions()) {

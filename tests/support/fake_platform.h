@@ -21,6 +21,7 @@
 #include "support/fake_temp_folder.h"
 #include "support/fake_trash.h"
 #include "support/fake_window_finder.h"
+#include "support/fake_mp3_service.h"
 
 namespace fake {
 
@@ -48,6 +49,7 @@ public:
     TempFolder tempFolder;
     LogOnStart logOnStart;
     Shortcuts shortcuts;
+    Mp3Service mp3;
 
     // Settings file path: under the fake program directory unless settingsDir is set.
     QString settingsPath() const { return system.settingsFolder() + QStringLiteral("/deploy.ynk"); }
