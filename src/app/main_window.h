@@ -6,8 +6,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QPointer>
+#include <QSet>
 
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -145,6 +145,28 @@ public:
     // --- options
     void showFeedbackIfUnanswered();
     void applyStoredOptions();
+    // appearance
+    void onDefaultMenuColourMenuItem();
+    void onMenuColourPresetMenuItem1();
+    void onMenuColourPresetMenuItem2();
+    void onMenuColourPresetMenuItem3();
+    void onMenuColourPresetMenuItem4();
+    void onMenuColourPresetMenuItem5();
+    void onMenuColourPresetMenuItem6();
+    void onCustomMenuColourMenuItem();
+    void onInterfaceColourMenuItem();
+    void onBackgroundColourMenuItem();
+    void onScrollBarsMenuItem0();
+    void onScrollBarsMenuItem1();
+    void onScrollBarsMenuItem2();
+    void onScrollBarsMenuItem3();
+    void onBorderMenuItem0();
+    void onBorderMenuItem1();
+    void onBorderMenuItem2();
+    void onBorderMenuItem3();
+    void onBorderMenuItem4();
+    void onBorderMenuItem5();
+    void onTitleIconButtonClicked();
 
     // --- calendar
     void onCalendarMenuItem();

@@ -10,10 +10,6 @@ using MenuWiringTest = testing_support::AppTest;
 
 // Items that do nothing yet; each comes off this list as its handler lands.
 const char* const kNotBuiltYet[] = {
-    // 编辑
-    "默认", "蓝色", "灰色", "雅绿", "粉红", "青春", "古朴", "自定义", "界面颜色", "背景颜色",
-    "无滚动条", "横向", "纵向", "横向及纵向", "无边框", "凹入式", "凸出式", "浅凹入式", "单框式",
-    "单线边框式",
     // 工具
     "mp3播放", "影音播放", "截图工具", "软件关于",
     // 设置
