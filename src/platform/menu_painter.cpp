@@ -164,10 +164,12 @@ private:
         if (!shortcut.isEmpty()) p->drawText(textRect, Qt::AlignVCenter | Qt::AlignRight, shortcut);
         if (isSubmenu) {
             const int x = r.right() - 10, y = r.center().y();
+            p->save();
             p->setRenderHint(QPainter::Antialiasing);
             p->setBrush(textColour(item));
             p->setPen(Qt::NoPen);
             p->drawPolygon(QPolygon({QPoint(x, y - 4), QPoint(x + 4, y), QPoint(x, y + 4)}));
+            p->restore();
         }
     }
 
