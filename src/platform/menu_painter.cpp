@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <array>
 
 namespace platform {
 namespace {
@@ -75,8 +76,7 @@ public:
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         switch (element) {
             case CE_MenuEmptyArea:
-                drawPage(p, option->rect, item ? item->menuRect : option->rect);
-                return;
+                return;  // the panel below the items has drawn it
             case CE_MenuItem:
                 if (item) return drawItem(p, *item);
                 break;
@@ -103,11 +103,24 @@ private:
     // at the left of `menu`.
     void drawPage(QPainter* p, const QRect& area, const QRect& menu) const {
         p->fillRect(area, painter_.pageColour());
-        const QRect bar(menu.left(), area.top(), kBarWidth, area.height());
-        QLinearGradient gradient(bar.left(), 0, bar.right() + 1, 0);
-        gradient.setColorAt(0, colour(MenuPainter::GradientBar1));
-        gradient.setColorAt(1, colour(MenuPainter::GradientBar2));
-        p->fillRect(bar.intersected(area), gradient);
+        const QRect bar =
+            QRect(menu.left(), area.top(), kBarWidth, area.height()).intersected(area);
+        // One solid column per pixel: far cheaper to fill than a gradient brush.
+        const std::array<QColor, kBarWidth>& columns = barColumns();
+        for (int x = bar.left(); x <= bar.right(); ++x)
+            p->fillRect(x, bar.top(), 1, bar.height(), columns[x - menu.left()]);
+    }
+
+    // The icon column's gradient, worked out once for the colours in force.
+    const std::array<QColor, kBarWidth>& barColumns() const {
+        const QColor from = colour(MenuPainter::GradientBar1),
+                     to = colour(MenuPainter::GradientBar2);
+        if (from != barFrom_ || to != barTo_ || !columns_[0].isValid()) {
+            for (int x = 0; x < kBarWidth; ++x) columns_[x] = mix(to, from, (x + 0.5) / kBarWidth);
+            barFrom_ = from;
+            barTo_ = to;
+        }
+        return columns_;
     }
 
     void drawHighlight(QPainter* p, const QRect& area, bool submenuOpen) const {
@@ -127,8 +140,8 @@ private:
 
     void drawItem(QPainter* p, const QStyleOptionMenuItem& item) const {
         const QRect& r = item.rect;
+        // The page and the icon column under the item are the panel's, drawn first.
         const QRect menu = item.menuRect.isValid() ? item.menuRect : r;
-        drawPage(p, r, menu);
         const int textLeft = menu.left() + kBarWidth + kTextGap;
         if (item.menuItemType == QStyleOptionMenuItem::Separator) {
             p->setPen(colour(MenuPainter::Separator));
@@ -181,6 +194,8 @@ private:
     }
 
     const MenuPainter& painter_;
+    mutable std::array<QColor, kBarWidth> columns_;
+    mutable QColor barFrom_, barTo_;
 };
 
 }  // namespace
