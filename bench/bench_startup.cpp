@@ -11,15 +11,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "options/feedback_window.h"
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/splash_window.h"
-#include "platform/fonts.h"
+#include "bench_main.h"
+#include "options/feedback_window.h"
 #include "platform/gbk.h"
 #include "platform/linux_platform.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -161,12 +160,5 @@ BENCHMARK(BM_ProcessToMainWindowMapped)
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    initResources();
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithWindows(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "app/program_info.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
+#include "platform/units/edit_box_modes.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const QString kHistoryItem = QStringLiteral("历史1");
 
 // Scroll bars once a document reaches this many bytes.
 constexpr qsizetype kScrollBarBytes = 1000;
+constexpr int kVerticalOnly = 2;
 
 MainWindow& mainWindow() {
     return *MainWindow::instance();
@@ -171,13 +173,10 @@ void MainWindow::onPrintMenuItem() {
 }
 
 void MainWindow::onEditorContentChanged() {
-    // Setting a policy lays the editor out again: only when it changes.
-    if (documentEditor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
-        documentEditor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        return;
+    // Setting a mode lays the editor out again: only when it changes.
+    if (platform::scrollBarMode(documentEditor) == kVerticalOnly) return;
     if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
-    documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setScrollBarMode(documentEditor, kVerticalOnly);
 }
 
 void MainWindow::restoreLastDocument() {

@@ -153,6 +153,28 @@ public:
     void onCloseUpdateNoticeMenuItem();
     void onTrayAboutMenuItem();
     void onAboutMenuItem();
+    // appearance
+    void onDefaultMenuColourMenuItem();
+    void onMenuColourPresetMenuItem1();
+    void onMenuColourPresetMenuItem2();
+    void onMenuColourPresetMenuItem3();
+    void onMenuColourPresetMenuItem4();
+    void onMenuColourPresetMenuItem5();
+    void onMenuColourPresetMenuItem6();
+    void onCustomMenuColourMenuItem();
+    void onInterfaceColourMenuItem();
+    void onBackgroundColourMenuItem();
+    void onScrollBarsMenuItem0();
+    void onScrollBarsMenuItem1();
+    void onScrollBarsMenuItem2();
+    void onScrollBarsMenuItem3();
+    void onBorderMenuItem0();
+    void onBorderMenuItem1();
+    void onBorderMenuItem2();
+    void onBorderMenuItem3();
+    void onBorderMenuItem4();
+    void onBorderMenuItem5();
+    void onTitleIconButtonClicked();
 
     // --- reader
     void onMultiReaderMenuItem();
