@@ -27,13 +27,13 @@ namespace {
 ScreenshotWindow* openTool() {
     auto* tool = platform::openWindow<ScreenshotWindow>(nullptr, platform::Modality::Modeless);
     tool->move(0, 0);
-    QTest::qWaitForWindowExposed(tool);
+    (void)QTest::qWaitForWindowExposed(tool);
     return tool;
 }
 
 void restore(ScreenshotWindow* tool) {
     platform::setDisplayState(tool, 0);
-    QTest::qWaitForWindowExposed(tool);
+    (void)QTest::qWaitForWindowExposed(tool);
 }
 
 void BM_RegionMenuItemToFrozenScreenShown(benchmark::State& state) {
@@ -41,7 +41,7 @@ void BM_RegionMenuItemToFrozenScreenShown(benchmark::State& state) {
     for (auto _ : state) {
         tool->onRegionCaptureMenuItem();
         auto* picker = platform::findOpen<RegionPickerWindow>();
-        QTest::qWaitForWindowExposed(picker);
+        (void)QTest::qWaitForWindowExposed(picker);
         picker->repaint();
         state.PauseTiming();
         picker->close();
@@ -57,7 +57,7 @@ void BM_FullScreenMenuItemToPictureInCanvas(benchmark::State& state) {
     ScreenshotWindow* tool = openTool();
     for (auto _ : state) {
         tool->onFullScreenCaptureMenuItem();
-        QTest::qWaitForWindowExposed(tool);
+        (void)QTest::qWaitForWindowExposed(tool);
         tool->canvas->repaint();
     }
     state.counters["width"] = platform::pictureSize(tool->canvas->picture()).width();
@@ -82,7 +82,7 @@ void BM_BareGrabShown(benchmark::State& state) {
     for (auto _ : state) {
         shown.pixmap = screen->grabWindow(0);
         shown.show();
-        QTest::qWaitForWindowExposed(&shown);
+        (void)QTest::qWaitForWindowExposed(&shown);
         shown.repaint();
         state.PauseTiming();
         shown.hide();

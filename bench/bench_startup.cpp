@@ -15,11 +15,10 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/splash_window.h"
+#include "bench_main.h"
 #include "options/feedback_window.h"
-#include "platform/fonts.h"
 #include "platform/gbk.h"
 #include "platform/linux_platform.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -163,12 +162,5 @@ BENCHMARK(BM_ProcessToMainWindowMapped)
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    initResources();
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithWindows(argc, argv);
 }

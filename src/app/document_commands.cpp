@@ -14,6 +14,7 @@
 #include "app/program_info.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
+#include "platform/units/edit_box_modes.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const QString kHistoryItem = QStringLiteral("历史1");
 
 // Scroll bars once a document reaches this many bytes.
 constexpr qsizetype kScrollBarBytes = 1000;
+constexpr int kVerticalOnly = 2;
 
 // Memory an open takes per byte of the file (measured: about 5 for lines of 60
 // bytes; shorter lines take more), and what is kept free besides.
@@ -79,18 +81,6 @@ void reloadDocument(const QByteArray& bytes) {
     editor->setFocus();
 }
 
-bool hasScrollBars(const QPlainTextEdit* editor) {
-    return editor->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
-           editor->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
-}
-
-// Setting a policy lays the editor out again: only when it changes.
-void showScrollBars(QPlainTextEdit* editor) {
-    if (hasScrollBars(editor)) return;
-    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
 // Makes a file's bytes the document, then runs done. A long text fills in the
 // background; the scroll bars it will have are set before it arrives, so its
 // lines are laid out once.
@@ -98,7 +88,8 @@ void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
     QPlainTextEdit* editor = mainWindow().documentEditor;
     const bool scrollBars = bytes.size() >= kScrollBarBytes;
     document::load(editor, std::move(bytes), std::move(done));
-    if (scrollBars && document::isFilling(editor)) showScrollBars(editor);
+    if (scrollBars && document::isFilling(editor))
+        platform::setScrollBarMode(editor, kVerticalOnly);
 }
 
 }  // namespace
@@ -207,8 +198,10 @@ void MainWindow::onPrintMenuItem() {
 }
 
 void MainWindow::onEditorContentChanged() {
-    if (hasScrollBars(documentEditor)) return;
-    if (document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) showScrollBars(documentEditor);
+    // Setting a mode lays the editor out again: only when it changes.
+    if (platform::scrollBarMode(documentEditor) == kVerticalOnly) return;
+    if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
+    platform::setScrollBarMode(documentEditor, kVerticalOnly);
 }
 
 void MainWindow::restoreLastDocument() {

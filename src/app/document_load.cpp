@@ -110,6 +110,7 @@ public:
         oldReadOnly_ = editor->isReadOnly();
         oldScroll_ = {editor->horizontalScrollBar()->value(), editor->verticalScrollBar()->value()};
         oldPolicies_ = {editor->horizontalScrollBarPolicy(), editor->verticalScrollBarPolicy()};
+        oldWrap_ = editor->lineWrapMode();
 
         // The editor may delete a document it owns when it is given another.
         old_->setParent(this);
@@ -162,6 +163,7 @@ public:
             editor_->setReadOnly(oldReadOnly_);
             editor_->setHorizontalScrollBarPolicy(oldPolicies_.first);
             editor_->setVerticalScrollBarPolicy(oldPolicies_.second);
+            editor_->setLineWrapMode(oldWrap_);
             editor_->setTextCursor(oldCursor_);
             editor_->horizontalScrollBar()->setValue(oldScroll_.first);
             editor_->verticalScrollBar()->setValue(oldScroll_.second);
@@ -296,6 +298,7 @@ private:
     bool oldReadOnly_ = false;
     std::pair<int, int> oldScroll_;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> oldPolicies_;
+    QPlainTextEdit::LineWrapMode oldWrap_ = QPlainTextEdit::WidgetWidth;
 
     QTextDocument* doc_ = nullptr;
     FillProgress* progress_ = nullptr;

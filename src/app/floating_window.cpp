@@ -51,7 +51,10 @@ void FloatingWindow::onOpenMainWindowMenuItem() {
     if (MainWindow* main = MainWindow::instance()) platform::bringUp(main);
 }
 
-void FloatingWindow::onAboutMenuItem() {}
+void FloatingWindow::onAboutMenuItem() {
+    // Modal without owner, as from the tray menu.
+    if (MainWindow* main = MainWindow::instance()) main->onTrayAboutMenuItem();
+}
 
 void FloatingWindow::onExitFloatingMenuItem() {
     closeWindow();

@@ -2,6 +2,7 @@
 
 #include "app/splash_window.h"
 #include "editing/find_text.h"
+#include "media/player_objects.h"
 #include "screenshot/capture_state.h"
 
 void initGlobals() {
@@ -13,4 +14,5 @@ void releaseGlobals() {
     resetSplashState();
     editing::forgetFindText();
     screenshot::releaseScreenshotState();
+    media::releaseMediaState();
 }

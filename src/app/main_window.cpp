@@ -250,6 +250,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::wireUnits() {
     connect(clockTimer, &QTimer::timeout, this, &MainWindow::onClockTimerTick);
     clockTimer->start();
+    connect(titleIconButton, &QAbstractButton::clicked, this,
+            &MainWindow::onTitleIconButtonClicked);
     connect(fileToolButton, &QAbstractButton::clicked, this, &MainWindow::onFileToolButtonClicked);
     connect(editToolButton, &QAbstractButton::clicked, this, &MainWindow::onEditToolButtonClicked);
     connect(functionsToolButton, &QAbstractButton::clicked, this,

@@ -6,8 +6,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QPointer>
+#include <QSet>
 
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -145,9 +145,49 @@ public:
     // --- options
     void showFeedbackIfUnanswered();
     void applyStoredOptions();
+    void onOptionsMenuItem();
+    void onHelpMenuItem();
+    void onUpdateLogMenuItem();
+    void onCloseLogMenuItem();
+    void onUpdateNoticeMenuItem();
+    void onCloseUpdateNoticeMenuItem();
+    void onTrayAboutMenuItem();
+    void onAboutMenuItem();
+    // appearance
+    void onDefaultMenuColourMenuItem();
+    void onMenuColourPresetMenuItem1();
+    void onMenuColourPresetMenuItem2();
+    void onMenuColourPresetMenuItem3();
+    void onMenuColourPresetMenuItem4();
+    void onMenuColourPresetMenuItem5();
+    void onMenuColourPresetMenuItem6();
+    void onCustomMenuColourMenuItem();
+    void onInterfaceColourMenuItem();
+    void onBackgroundColourMenuItem();
+    void onScrollBarsMenuItem0();
+    void onScrollBarsMenuItem1();
+    void onScrollBarsMenuItem2();
+    void onScrollBarsMenuItem3();
+    void onBorderMenuItem0();
+    void onBorderMenuItem1();
+    void onBorderMenuItem2();
+    void onBorderMenuItem3();
+    void onBorderMenuItem4();
+    void onBorderMenuItem5();
+    void onTitleIconButtonClicked();
+
+    // --- reader
+    void onMultiReaderMenuItem();
 
     // --- calendar
     void onCalendarMenuItem();
+
+    // --- screenshot
+    void onScreenshotToolMenuItem();
+
+    // --- media
+    void onMp3PlayerMenuItem();
+    void onVideoPlayerMenuItem();
 
     // --- tools
     void onShutdownMenuItem();
@@ -170,12 +210,6 @@ public:
     void onSearchWordMeaningMenuItem();
     void onOnlineNavigationMenuItem();
     void onOnlineSearchMenuItem();
-
-    // --- reader
-    void onMultiReaderMenuItem();
-
-    // --- screenshot
-    void onScreenshotToolMenuItem();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,8 +1,14 @@
 #include "app/resources_access.h"
 
+#include <QFile>
 
 QPixmap resourcePixmap(const QString& name) {
     return QPixmap(QStringLiteral(":/") + name);
+}
+
+QByteArray resourceBytes(const QString& name) {
+    QFile file(QStringLiteral(":/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QIcon programIcon() {

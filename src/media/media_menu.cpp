@@ -2,5 +2,8 @@
 #include "app/main_window.h"
 
 QList<MenuBinding> MainWindow::mediaMenuTable() {
-    return {};
+    return {
+        {"mp3播放", &MainWindow::onMp3PlayerMenuItem},
+        {"影音播放", &MainWindow::onVideoPlayerMenuItem},
+    };
 }

@@ -2,5 +2,36 @@
 #include "app/main_window.h"
 
 QList<MenuBinding> MainWindow::optionsMenuTable() {
-    return {};
+    return {
+        // appearance
+        {"默认", &MainWindow::onDefaultMenuColourMenuItem},
+        {"蓝色", &MainWindow::onMenuColourPresetMenuItem1},
+        {"灰色", &MainWindow::onMenuColourPresetMenuItem2},
+        {"雅绿", &MainWindow::onMenuColourPresetMenuItem3},
+        {"粉红", &MainWindow::onMenuColourPresetMenuItem4},
+        {"青春", &MainWindow::onMenuColourPresetMenuItem5},
+        {"古朴", &MainWindow::onMenuColourPresetMenuItem6},
+        {"自定义", &MainWindow::onCustomMenuColourMenuItem},
+        {"界面颜色", &MainWindow::onInterfaceColourMenuItem},
+        {"背景颜色", &MainWindow::onBackgroundColourMenuItem},
+        {"无滚动条", &MainWindow::onScrollBarsMenuItem0},
+        {"横向", &MainWindow::onScrollBarsMenuItem1},
+        {"纵向", &MainWindow::onScrollBarsMenuItem2},
+        {"横向及纵向", &MainWindow::onScrollBarsMenuItem3},
+        {"无边框", &MainWindow::onBorderMenuItem0},
+        {"凹入式", &MainWindow::onBorderMenuItem1},
+        {"凸出式", &MainWindow::onBorderMenuItem2},
+        {"浅凹入式", &MainWindow::onBorderMenuItem3},
+        {"单框式", &MainWindow::onBorderMenuItem4},
+        {"单线边框式", &MainWindow::onBorderMenuItem5},
+        // options and program information
+        {"记事选项...", &MainWindow::onOptionsMenuItem},
+        {"软件帮助", &MainWindow::onHelpMenuItem},
+        {"更新记录", &MainWindow::onUpdateLogMenuItem},
+        {"关闭记录", &MainWindow::onCloseLogMenuItem},
+        {"软件更新", &MainWindow::onUpdateNoticeMenuItem},
+        {"退出更新", &MainWindow::onCloseUpdateNoticeMenuItem},
+        {"关于", &MainWindow::onTrayAboutMenuItem},
+        {"软件关于", &MainWindow::onAboutMenuItem},
+    };
 }

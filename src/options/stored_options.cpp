@@ -1,8 +1,30 @@
 // Options stored by earlier runs, applied as the main window starts.
+#include "options/stored_options.h"
+
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "options/feedback_window.h"
 #include "platform/platform.h"
+
+namespace options {
+
+StoredOptions readStoredOptions() {
+    StoredOptions stored;
+    const QString style = readSetting(settings::kVisualStyle);
+    if (style == QLatin1String("1") || style == QLatin1String("2") || style == QLatin1String("3"))
+        stored.visualStyle = style.toInt();
+    stored.startMinimised = readSetting(settings::kStartMinimised) == settings::kOn;
+    stored.alwaysOnTop = readSetting(settings::kAlwaysOnTop) == settings::kOn;
+    return stored;
+}
+
+void applyOptions(MainWindow& main, const StoredOptions& options) {
+    if (options.visualStyle != 0) platform::appearance().setVisualStyle(options.visualStyle);
+    if (options.startMinimised) main.setWindowStateCode(2);
+    if (options.alwaysOnTop) main.setAlwaysOnTop(true);
+}
+
+}  // namespace options
 
 void MainWindow::showFeedbackIfUnanswered() {
     if (readSetting(settings::kFeedbackAnswered).isEmpty())
@@ -10,10 +32,5 @@ void MainWindow::showFeedbackIfUnanswered() {
 }
 
 void MainWindow::applyStoredOptions() {
-    // Only the values it knows.
-    const QString style = readSetting(settings::kVisualStyle);
-    if (style == QLatin1String("1") || style == QLatin1String("2") || style == QLatin1String("3"))
-        platform::appearance().setVisualStyle(style.toInt());
-    if (readSetting(settings::kStartMinimised) == settings::kOn) setWindowStateCode(2);
-    if (readSetting(settings::kAlwaysOnTop) == settings::kOn) setAlwaysOnTop(true);
+    options::applyOptions(*this, options::readStoredOptions());
 }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
 #include <QScreen>
 
 namespace platform {
@@ -20,6 +21,34 @@ FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, f
 
 void FormWindow::setOuterSize(int width, int height, int menuBarHeight) {
     setFixedSize(width - 8, height - 29 - menuBarHeight);
+}
+
+void FormWindow::setBackgroundColour(Colour colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+Colour FormWindow::backgroundColour() const {
+    return toColour(palette().color(QPalette::Window));
+}
+
+void FormWindow::setBackgroundPicture(const QByteArray& bytes) {
+    picture_.setBytes(bytes);
+    update();
+}
+
+void FormWindow::setPictureLayout(PictureLayout layout) {
+    if (layout == picture_.layout()) return;
+    picture_.setLayout(layout);
+    if (!picture_.bytes().isEmpty()) update();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    if (picture_.bytes().isEmpty()) return QWidget::paintEvent(event);
+    QPainter painter(this);
+    picture_.paint(painter, size());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/background_picture.h"
+#include "platform/colour.h"
+
 namespace platform {
 
 enum class Modality { Modal, Modeless };
@@ -25,11 +28,25 @@ public:
     // Closes the window for good (it is destroyed afterwards).
     void closeWindow() { close(); }
 
+    void setBackgroundColour(Colour colour);
+    Colour backgroundColour() const;
+
+    // The bytes of a picture file drawn over the background colour (empty: none),
+    // read back as set, and how it is laid out over the window.
+    void setBackgroundPicture(const QByteArray& bytes);
+    QByteArray backgroundPicture() const { return picture_.bytes(); }
+    void setPictureLayout(PictureLayout layout);
+    PictureLayout pictureLayout() const { return picture_.layout(); }
+
 signals:
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BackgroundPicture picture_;
 };
 
 // Shows a window, modal (returns once it has closed) or modeless (returns at once).

@@ -1,10 +1,15 @@
 #include "platform/linux_platform.h"
 
+#include <csignal>
+
+#include "platform/linux_mp3_service.h"
+#include "platform/log_on_start.h"
 #include "platform/picture_converter.h"
 #include "platform/power.h"
 #include "platform/process_starter.h"
 #include "platform/program_launcher.h"
 #include "platform/screen_capture.h"
+#include "platform/shortcuts.h"
 #include "platform/temp_folder.h"
 #include "platform/trash.h"
 #include "platform/window_finder.h"
@@ -12,6 +17,9 @@
 namespace platform {
 
 void installLinuxPlatform() {
+    // A write past the file-size limit then fails with EFBIG, which a save
+    // reports, instead of ending the program with the text unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     static LinuxDialogs dialogs;
     static LinuxFiles files;
     static LinuxSystem system;
@@ -26,6 +34,10 @@ void installLinuxPlatform() {
     installService(&linuxWindowFinder());
     installService(&linuxPictureConverter());
     installService(&linuxTempFolder());
+    installLogOnStart(linuxLogOnStart());
+    installShortcuts(linuxShortcuts());
+    static LinuxMp3Service mp3;
+    installMp3Service(&mp3);
 }
 
 }  // namespace platform

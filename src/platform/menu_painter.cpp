@@ -1,53 +1,273 @@
 #include "platform/menu_painter.h"
 
-#include <QColor>
+#include <QLinearGradient>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <array>
 
 namespace platform {
 namespace {
 
-QString css(std::uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
+// The icon column at the left of every menu.
+constexpr int kBarWidth = 26;
+constexpr int kItemHeight = 22;
+constexpr int kSeparatorHeight = 7;
+constexpr int kTextGap = 8;
+constexpr int kArrowRoom = 20;
+
+QColor mix(const QColor& colour, const QColor& with, qreal share) {
+    return QColor::fromRgbF(colour.redF() * share + with.redF() * (1 - share),
+                            colour.greenF() * share + with.greenF() * (1 - share),
+                            colour.blueF() * share + with.blueF() * (1 - share));
 }
 
-// Preset schemes as the ten colours they stand for.
-std::array<std::uint32_t, MenuPainter::ColourCount> schemeColours(int scheme) {
-    switch (scheme) {
-        case 1:
-            return {0xC06000, 0x000000, 0x808080, 0xF7D9C1, 0xFFFFFF,
-                    0xE0A060, 0xF7D9C1, 0xF7D9C1, 0xC06000, 0xE0A060};  // blue
-        case 2:
-            return {0x808080, 0x000000, 0xA0A0A0, 0xE0E0E0, 0xFFFFFF,
-                    0xB0B0B0, 0xE0E0E0, 0xE0E0E0, 0x606060, 0xB0B0B0};  // grey
-        case 3:
-            return {0x408040, 0x000000, 0x808080, 0xC8E8C8, 0xFFFFFF,
-                    0x80C080, 0xC8E8C8, 0xC8E8C8, 0x408040, 0x80C080};  // elegant green
-        case 4:
-            return {0xA060E0, 0x000000, 0x808080, 0xE8C8FF, 0xFFFFFF,
-                    0xC090F0, 0xE8C8FF, 0xE8C8FF, 0xA060E0, 0xC090F0};  // pink
-        case 5:
-            return {0x20B0FF, 0x000000, 0x808080, 0xB0F0FF, 0xFFFFFF,
-                    0x60D0FF, 0xB0F0FF, 0xB0F0FF, 0x2080E0, 0x60D0FF};  // youthful
-        case 6:
-            return {0x305070, 0x000000, 0x808080, 0xB0D0E8, 0xF0F8FF,
-                    0x6090B0, 0xB0D0E8, 0xB0D0E8, 0x305070, 0x6090B0};  // antique
-        default:
-            return MenuPainter::defaultColours();
+class MenuStyle : public QProxyStyle {
+public:
+    explicit MenuStyle(const MenuPainter& painter)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), painter_(painter) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+            case PM_MenuPanelWidth:
+                return 1;
+            case PM_MenuHMargin:
+                return 0;
+            case PM_MenuVMargin:
+                return 2;
+            case PM_SubMenuOverlap:
+                return 0;
+            default:
+                return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
-}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type != CT_MenuItem) return s;
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
+            return {s.width(), kSeparatorHeight};
+        return {s.width() + kBarWidth / 2, qMax(s.height(), kItemHeight)};
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override {
+        switch (element) {
+            case PE_PanelMenu:
+                drawPage(p, option->rect, option->rect);
+                return;
+            case PE_FrameMenu:
+                p->setPen(colour(MenuPainter::Base));
+                p->setBrush(Qt::NoBrush);
+                p->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                return;
+            default:
+                QProxyStyle::drawPrimitive(element, option, p, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        switch (element) {
+            case CE_MenuEmptyArea:
+                return;  // the panel below the items has drawn it
+            case CE_MenuItem:
+                if (item) return drawItem(p, *item);
+                break;
+            case CE_MenuBarItem:
+                if (item) return drawBarItem(p, *item);
+                break;
+            case CE_MenuBarEmptyArea:
+                p->fillRect(option->rect, painter_.pageColour());
+                return;
+            default:
+                break;
+        }
+        QProxyStyle::drawControl(element, option, p, widget);
+    }
+
+private:
+    QColor colour(MenuPainter::Role role) const { return toQColor(painter_.colour(role)); }
+
+    QColor textColour(const QStyleOption& option) const {
+        return colour(option.state & State_Enabled ? MenuPainter::Text : MenuPainter::DisabledText);
+    }
+
+    // The page and the icon column's gradient under `area`, the column being
+    // at the left of `menu`.
+    void drawPage(QPainter* p, const QRect& area, const QRect& menu) const {
+        p->fillRect(area, painter_.pageColour());
+        const QRect bar =
+            QRect(menu.left(), area.top(), kBarWidth, area.height()).intersected(area);
+        // One solid column per pixel: far cheaper to fill than a gradient brush.
+        const std::array<QColor, kBarWidth>& columns = barColumns();
+        for (int x = bar.left(); x <= bar.right(); ++x)
+            p->fillRect(x, bar.top(), 1, bar.height(), columns[x - menu.left()]);
+    }
+
+    // The icon column's gradient, worked out once for the colours in force.
+    const std::array<QColor, kBarWidth>& barColumns() const {
+        const QColor from = colour(MenuPainter::GradientBar1),
+                     to = colour(MenuPainter::GradientBar2);
+        if (from != barFrom_ || to != barTo_ || !columns_[0].isValid()) {
+            for (int x = 0; x < kBarWidth; ++x) columns_[x] = mix(to, from, (x + 0.5) / kBarWidth);
+            barFrom_ = from;
+            barTo_ = to;
+        }
+        return columns_;
+    }
+
+    void drawHighlight(QPainter* p, const QRect& area, bool submenuOpen) const {
+        const QRect r = area.adjusted(1, 0, -2, -1);
+        if (submenuOpen) {
+            QLinearGradient gradient(r.left(), 0, r.right() + 1, 0);
+            gradient.setColorAt(0, colour(MenuPainter::MenuBar1Highlight));
+            gradient.setColorAt(1, colour(MenuPainter::MenuBar2Highlight));
+            p->fillRect(r, gradient);
+        } else {
+            p->fillRect(r, colour(MenuPainter::Highlight));
+        }
+        p->setPen(colour(MenuPainter::HighlightBorder));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r);
+    }
+
+    void drawItem(QPainter* p, const QStyleOptionMenuItem& item) const {
+        const QRect& r = item.rect;
+        // The page and the icon column under the item are the panel's, drawn first.
+        const QRect menu = item.menuRect.isValid() ? item.menuRect : r;
+        const int textLeft = menu.left() + kBarWidth + kTextGap;
+        if (item.menuItemType == QStyleOptionMenuItem::Separator) {
+            p->setPen(colour(MenuPainter::Separator));
+            const int y = r.center().y();
+            p->drawLine(textLeft - kTextGap / 2, y, r.right() - 4, y);
+            return;
+        }
+        const bool enabled = item.state & State_Enabled;
+        const bool isSubmenu = item.menuItemType == QStyleOptionMenuItem::SubMenu;
+        if (item.state & State_Selected)
+            drawHighlight(p, r, isSubmenu && (item.state & State_Sunken));
+        if (!item.icon.isNull()) {
+            const QPixmap icon =
+                item.icon.pixmap(QSize(16, 15), enabled ? QIcon::Normal : QIcon::Disabled);
+            const QSize size = icon.deviceIndependentSize().toSize();
+            p->drawPixmap(menu.left() + (kBarWidth - size.width()) / 2,
+                          r.top() + (r.height() - size.height()) / 2, icon);
+        } else if (item.checked) {
+            p->setPen(textColour(item));
+            p->drawText(QRect(menu.left(), r.top(), kBarWidth, r.height()), Qt::AlignCenter,
+                        QStringLiteral("\u2713"));
+        }
+        p->setFont(item.font);
+        p->setPen(textColour(item));
+        QString label = item.text;
+        QString shortcut;
+        if (const qsizetype tab = label.indexOf(u'\t'); tab >= 0) {
+            shortcut = label.mid(tab + 1);
+            label.truncate(tab);
+        }
+        const QRect textRect(textLeft, r.top(), r.right() - kArrowRoom - textLeft, r.height());
+        p->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, label);
+        if (!shortcut.isEmpty()) p->drawText(textRect, Qt::AlignVCenter | Qt::AlignRight, shortcut);
+        if (isSubmenu) {
+            const int x = r.right() - 10, y = r.center().y();
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setBrush(textColour(item));
+            p->setPen(Qt::NoPen);
+            p->drawPolygon(QPolygon({QPoint(x, y - 4), QPoint(x + 4, y), QPoint(x, y + 4)}));
+            p->restore();
+        }
+    }
+
+    void drawBarItem(QPainter* p, const QStyleOptionMenuItem& item) const {
+        p->fillRect(item.rect, painter_.pageColour());
+        if (item.state & (State_Selected | State_Sunken)) drawHighlight(p, item.rect, true);
+        p->setPen(textColour(item));
+        p->drawText(item.rect, Qt::AlignCenter | Qt::TextShowMnemonic, item.text);
+    }
+
+    const MenuPainter& painter_;
+    mutable std::array<QColor, kBarWidth> columns_;
+    mutable QColor barFrom_, barTo_;
+};
 
 }  // namespace
 
-MenuPainter::MenuPainter() : colours_(defaultColours()) {}
+MenuPainter::MenuPainter()
+    : colours_(defaultColours()), style_(std::make_unique<MenuStyle>(*this)) {}
 
-std::array<std::uint32_t, MenuPainter::ColourCount> MenuPainter::defaultColours() {
+MenuPainter::~MenuPainter() {
+    // The menus may outlive the painter by a moment: hand them back their own style.
+    for (const auto& menu : menus_)
+        if (menu) menu->setStyle(nullptr);
+}
+
+QStyle* MenuPainter::style() const {
+    return style_.get();
+}
+
+MenuPainter::Colours MenuPainter::defaultColours() {
     return {0xC06000, 0x000000, 0x808080, 0xFFA8FF, 0xFFFFFF,
             0xC06000, 0xC080FF, 0xFFA8FF, 0xE03058, 0xFF8800};
 }
 
+MenuPainter::Colours MenuPainter::schemeColours(int scheme) {
+    // Each: base, text, disabled text, highlight, bar 1, bar 2, menu bar 1 and 2
+    // highlights, highlight border, separator; light enough under dark text.
+    switch (scheme) {
+        case 1:  // blue
+            return {colourOf(70, 130, 220),  colourOf(0, 0, 0),       colourOf(110, 110, 120),
+                    colourOf(190, 215, 250), colourOf(255, 255, 255), colourOf(70, 130, 220),
+                    colourOf(150, 190, 245), colourOf(190, 215, 250), colourOf(30, 80, 170),
+                    colourOf(70, 130, 220)};
+        case 2:  // grey
+            return {colourOf(150, 150, 150), colourOf(0, 0, 0),       colourOf(120, 120, 120),
+                    colourOf(212, 212, 212), colourOf(245, 245, 245), colourOf(150, 150, 150),
+                    colourOf(200, 200, 200), colourOf(228, 228, 228), colourOf(80, 80, 80),
+                    colourOf(160, 160, 160)};
+        case 3:  // elegant green
+            return {colourOf(90, 160, 100),  colourOf(10, 40, 10),    colourOf(105, 125, 105),
+                    colourOf(200, 230, 195), colourOf(240, 250, 238), colourOf(90, 160, 100),
+                    colourOf(170, 215, 165), colourOf(210, 236, 205), colourOf(40, 100, 50),
+                    colourOf(120, 180, 120)};
+        case 4:  // pink
+            return {colourOf(230, 130, 170), colourOf(60, 0, 30),     colourOf(140, 100, 120),
+                    colourOf(250, 205, 225), colourOf(255, 255, 255), colourOf(230, 130, 170),
+                    colourOf(245, 175, 205), colourOf(252, 215, 232), colourOf(190, 60, 120),
+                    colourOf(235, 150, 185)};
+        case 5:  // youthful
+            return {colourOf(255, 160, 40),  colourOf(40, 20, 0),     colourOf(140, 115, 85),
+                    colourOf(255, 225, 150), colourOf(255, 250, 200), colourOf(255, 160, 40),
+                    colourOf(255, 200, 110), colourOf(255, 232, 170), colourOf(220, 90, 0),
+                    colourOf(255, 180, 80)};
+        case 6:  // antique
+            return {colourOf(180, 150, 100), colourOf(60, 35, 10),    colourOf(130, 110, 90),
+                    colourOf(225, 205, 165), colourOf(245, 235, 210), colourOf(150, 110, 60),
+                    colourOf(205, 180, 135), colourOf(232, 218, 188), colourOf(110, 70, 30),
+                    colourOf(160, 130, 90)};
+        default:
+            return defaultColours();
+    }
+}
+
+QColor MenuPainter::pageColour() const {
+    return mix(toQColor(colours_[Base]), Qt::white, 0.15);
+}
+
 void MenuPainter::attach(QMenu* menu) {
-    menus_.append(menu);
-    repaint();
+    QList<QMenu*> all = menu->findChildren<QMenu*>();
+    all.prepend(menu);
+    for (QMenu* m : all) {
+        m->setStyle(style_.get());
+        menus_.append(m);
+    }
 }
 
 void MenuPainter::setScheme(int scheme) {
@@ -56,33 +276,14 @@ void MenuPainter::setScheme(int scheme) {
     repaint();
 }
 
-void MenuPainter::setColour(Colour which, std::uint32_t bgr) {
-    colours_[which] = bgr & 0xFFFFFF;
+void MenuPainter::setColour(Role which, Colour colour) {
+    colours_[which] = colour & 0xFFFFFF;
     repaint();
 }
 
 void MenuPainter::repaint() {
-    const auto& c = colours_;
-    // White page, a gradient bar behind the icons, the highlight framed.
-    QString sheet = QStringLiteral(
-        "QMenu { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 BAR1, stop:0.12 BAR2,"
-        " stop:0.1201 #FFFFFF, stop:1 #FFFFFF); border: 1px solid BASE; padding: 2px; }"
-        "QMenu::item { color: TEXT; padding: 4px 24px 4px 30px; border: 1px solid transparent; }"
-        "QMenu::item:disabled { color: DISABLED; }"
-        "QMenu::item:selected { background: HIGHLIGHT; border: 1px solid FRAME; }"
-        "QMenu::separator { height: 1px; background: SEPARATOR; margin: 3px 4px 3px 30px; }"
-        "QMenu::icon { padding-left: 6px; }");
-    const std::pair<const char*, Colour> names[] = {{"BAR1", GradientBar1},
-                                                    {"BAR2", GradientBar2},
-                                                    {"BASE", Base},
-                                                    {"TEXT", Text},
-                                                    {"DISABLED", DisabledText},
-                                                    {"HIGHLIGHT", Highlight},
-                                                    {"FRAME", HighlightBorder},
-                                                    {"SEPARATOR", Separator}};
-    for (const auto& [name, which] : names) sheet.replace(QLatin1String(name), css(c[which]));
     for (const auto& menu : menus_)
-        if (menu) menu->setStyleSheet(sheet);
+        if (menu && menu->isVisible()) menu->update();
 }
 
 }  // namespace platform

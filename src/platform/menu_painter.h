@@ -1,49 +1,68 @@
 #pragma once
 // Draws the main window's menus with a colour scheme (1-6) and ten custom
-// colours. Colours are 0x00BBGGRR values, red in the low byte.
+// colours, through a style of its own set on every menu it is given.
 
 #include <QList>
 #include <QPointer>
 #include <array>
-#include <cstdint>
+#include <memory>
+
+#include "platform/colour.h"
 
 class QMenu;
+class QStyle;
 
 namespace platform {
 
 class MenuPainter {
 public:
-    enum Colour {
-        Base,
+    // The ten custom colours, in the order the program numbers them.
+    enum Role {
+        Base,  // frame; the page is a light tint of it
         Text,
         DisabledText,
-        Highlight,
-        GradientBar1,
-        GradientBar2,
-        MenuBar1Highlight,
-        MenuBar2Highlight,
+        Highlight,          // the item under the pointer
+        GradientBar1,       // the icon column, from its left edge ...
+        GradientBar2,       // ... to its right edge
+        MenuBar1Highlight,  // an item whose submenu is open, from left ...
+        MenuBar2Highlight,  // ... to right (a menu bar's items too)
         HighlightBorder,
         Separator,
-        ColourCount
+        RoleCount
     };
+    using Colours = std::array<Colour, RoleCount>;
 
     MenuPainter();
+    ~MenuPainter();
+    MenuPainter(const MenuPainter&) = delete;
+    MenuPainter& operator=(const MenuPainter&) = delete;
 
-    // Menus drawn by this painter (submenus are taken along).
+    // Menus drawn by this painter, with their submenus.
     void attach(QMenu* menu);
 
+    // A preset scheme 1-6: its ten colours replace the custom ones.
     void setScheme(int scheme);
     int scheme() const { return scheme_; }
-    void setColour(Colour which, std::uint32_t bgr);
-    std::uint32_t colour(Colour which) const { return colours_[which]; }
+    void setColour(Role which, Colour colour);
+    Colour colour(Role which) const { return colours_[which]; }
+    const Colours& colours() const { return colours_; }
 
-    static std::array<std::uint32_t, ColourCount> defaultColours();
+    // The colour behind an item's text.
+    QColor pageColour() const;
+
+    // The colours the window starts with (and "默认" sets).
+    static Colours defaultColours();
+    // The ten colours of preset scheme 1-6 (others: the defaults).
+    static Colours schemeColours(int scheme);
+
+    QStyle* style() const;
 
 private:
     void repaint();
 
     int scheme_ = 0;
-    std::array<std::uint32_t, ColourCount> colours_;
+    Colours colours_;
+    std::unique_ptr<QStyle> style_;
     QList<QPointer<QMenu>> menus_;
 };
 

@@ -125,8 +125,11 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
         editor()->setTextCursor(caret);
         const QByteArray before = document::bytes(editor());
         const QTextDocument* previous = editor()->document();
+        const Qt::ScrollBarPolicy bars = editor()->verticalScrollBarPolicy();
+        const QPlainTextEdit::LineWrapMode wrap = editor()->lineWrapMode();
 
         startOpen(testing_support::mixedDocumentBytes(2000, 3));
+        EXPECT_EQ(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);  // set before
         untilPartShown();
         if (QByteArray(way) == "Esc")
             QTest::keyClick(editor(), Qt::Key_Escape);
@@ -140,6 +143,8 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
         EXPECT_TRUE(editor()->document()->isModified());
         EXPECT_EQ(editor()->textCursor().position(), 2);
         EXPECT_FALSE(editor()->isReadOnly());
+        EXPECT_EQ(editor()->verticalScrollBarPolicy(), bars);
+        EXPECT_EQ(editor()->lineWrapMode(), wrap);
         EXPECT_EQ(window->currentDocumentPath(), kOther);
         EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
         EXPECT_EQ(readSetting(settings::kLastDocument), kOther);

@@ -70,7 +70,8 @@ TEST(FilesEndToEnd, SaveWithoutRoomKeepsTheFileAndTheText) {
         const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
         DocumentProgram app(kSettings, [fullDisk] {
-            if (!fullDisk) testing_support::limitFileSize(kLimit);
+            // The program itself must survive a write past the limit.
+            if (!fullDisk) testing_support::limitFileSize(kLimit, false);
         });
         ASSERT_TRUE(app.running());
         ASSERT_TRUE(app.waitForMainWindow());

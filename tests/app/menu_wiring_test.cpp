@@ -1,4 +1,4 @@
-// Every menu item has a handler, but for those whose windows are not built yet.
+// Every menu item of the main window has a handler.
 #include <QAction>
 #include <QMenu>
 
@@ -7,19 +7,6 @@
 namespace {
 
 using MenuWiringTest = testing_support::AppTest;
-
-// Items that do nothing yet; each comes off this list as its handler lands.
-const char* const kNotBuiltYet[] = {
-    // 编辑
-    "默认", "蓝色", "灰色", "雅绿", "粉红", "青春", "古朴", "自定义", "界面颜色", "背景颜色",
-    "无滚动条", "横向", "纵向", "横向及纵向", "无边框", "凹入式", "凸出式", "浅凹入式", "单框式",
-    "单线边框式",
-    // 工具
-    "mp3播放", "影音播放", "软件关于",
-    // 设置
-    "记事选项...",
-    // 菜单
-    "软件帮助", "关闭记录", "更新记录", "软件更新", "退出更新", "关于"};
 
 void collectItems(const QMenu* menu, QStringList& out) {
     for (QAction* action : menu->actions()) {
@@ -31,7 +18,7 @@ void collectItems(const QMenu* menu, QStringList& out) {
     }
 }
 
-TEST_F(MenuWiringTest, ItemsWithoutHandlerAreExactlyThoseNotBuiltYet) {
+TEST_F(MenuWiringTest, EveryItemHasAHandler) {
     start();
     QStringList items;
     for (const QMenu* menu : {window->fileMenu, window->editMenu, window->functionsMenu,
@@ -40,11 +27,8 @@ TEST_F(MenuWiringTest, ItemsWithoutHandlerAreExactlyThoseNotBuiltYet) {
     QStringList unbound;
     for (const QString& caption : items)
         if (!window->isMenuItemBound(caption)) unbound << caption;
-    QStringList expected;
-    for (const char* caption : kNotBuiltYet) expected << QString::fromUtf8(caption);
-    unbound.sort();
-    expected.sort();
-    EXPECT_EQ(unbound, expected);
+    EXPECT_EQ(items.size(), 79);  // every leaf of the six menus
+    EXPECT_EQ(unbound, QStringList());
 }
 
 }  // namespace

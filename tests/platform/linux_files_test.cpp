@@ -176,7 +176,7 @@ TEST_F(LinuxFilesTest, WriteThatRunsOutOfRoomLeavesTheOldFile) {
 
         const QByteArray bytes(8000, 'n');
         const int result = runInChild([&] {
-            if (c.limit == Limit::FileSize) testing_support::limitFileSize(4096);
+            if (c.limit == Limit::FileSize) testing_support::limitFileSize(4096, true);
             return files.writeFile(file, bytes) ? 1 : 0;
         });
 

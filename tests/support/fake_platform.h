@@ -9,16 +9,19 @@
 #include "support/fake_appearance.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_files.h"
+#include "support/fake_log_on_start.h"
 #include "support/fake_picture_converter.h"
 #include "support/fake_power.h"
 #include "support/fake_process_starter.h"
 #include "support/fake_program_launcher.h"
 #include "support/fake_screen_capture.h"
 #include "support/fake_shell.h"
+#include "support/fake_shortcuts.h"
 #include "support/fake_system.h"
 #include "support/fake_temp_folder.h"
 #include "support/fake_trash.h"
 #include "support/fake_window_finder.h"
+#include "support/fake_mp3_service.h"
 
 namespace fake {
 
@@ -44,6 +47,9 @@ public:
     WindowFinder windowFinder;
     PictureConverter pictureConverter;
     TempFolder tempFolder;
+    LogOnStart logOnStart;
+    Shortcuts shortcuts;
+    Mp3Service mp3;
 
     // Settings file path: under the fake program directory unless settingsDir is set.
     QString settingsPath() const { return system.settingsFolder() + QStringLiteral("/deploy.ynk"); }

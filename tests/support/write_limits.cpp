@@ -45,8 +45,8 @@ void SmallDisk::makeRoom() {
     QFile::remove(folder_ + QStringLiteral("/filler"));
 }
 
-void limitFileSize(long bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
+void limitFileSize(long bytes, bool ignoreSignal) {
+    ::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = rlim_t(bytes);  // the hard limit stays, so it can be lifted again

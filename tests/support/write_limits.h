@@ -26,9 +26,10 @@ private:
     bool mounted_ = false;
 };
 
-// For this process and what it starts: files cannot grow past `bytes`, and a
-// write past it fails with EFBIG instead of ending the process.
-void limitFileSize(long bytes);
+// For this process and what it starts: files cannot grow past `bytes`. A write
+// past it fails with EFBIG where the signal is ignored (ignoreSignal), else the
+// kernel's SIGXFSZ ends a process that does not ignore it itself.
+void limitFileSize(long bytes, bool ignoreSignal);
 // Lets another process's files grow again, as far as its hard limit allows.
 bool liftFileSizeLimit(qint64 processId);
 

@@ -1,0 +1,12 @@
+// 工具 > mp3播放 and 影音播放.
+#include "app/main_window.h"
+#include "media/mp3_player_window.h"
+#include "media/video_player_window.h"
+
+void MainWindow::onMp3PlayerMenuItem() {
+    platform::openWindow<Mp3PlayerWindow>(nullptr, platform::Modality::Modal);
+}
+
+void MainWindow::onVideoPlayerMenuItem() {
+    platform::openWindow<VideoPlayerWindow>(this, platform::Modality::Modeless);
+}

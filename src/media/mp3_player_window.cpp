@@ -1,0 +1,84 @@
+#include "media/mp3_player_window.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/unit_factory.h"
+#include "platform/mp3_service.h"
+#include "platform/units/transparent_label.h"
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, QRect place, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+}  // namespace
+
+Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("MP3播放器"));
+    setOuterSize(225, 148);
+    move(50, 50);
+
+    menuBar = new QMenuBar(this);
+    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("文件(&F)"));
+    QAction* playItem = fileMenu->addAction(QStringLiteral("播放MP3(&P)"), this,
+                                            &Mp3PlayerWindow::onPlayMp3MenuItem);
+    playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    fileMenu->addAction(QStringLiteral("停止播放"), this, &Mp3PlayerWindow::onStopPlayingMenuItem);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("退出(&X)"), this, &Mp3PlayerWindow::onExitMenuItem);
+    menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
+
+    // Units sit in the client area below the menu bar.
+    auto* client = new QWidget(this);
+    client->setGeometry(0, menuBar->height(), width(), height() - menuBar->height());
+
+    promptLabel = makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
+                            QStringLiteral("在此选择播放的MP3文件："));
+    fileNameBox = new QLineEdit(client);
+    fileNameBox->setObjectName(QStringLiteral("编辑框1"));
+    fileNameBox->setGeometry(6, 24, 173, 20);
+    browseButton = makeButton(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
+    playButton =
+        makeButton(client, QStringLiteral("按钮1"), {16, 56, 64, 24}, QStringLiteral("播放MP3"));
+    stopButton =
+        makeButton(client, QStringLiteral("按钮2"), {104, 56, 64, 24}, QStringLiteral("停止播放"));
+
+    fileDialog.settings.kind = platform::FileDialogKind::Open;
+    fileDialog.settings.filter = QStringLiteral("MP3音频(*.mp3)|*.mp3");
+
+    connect(browseButton, &QPushButton::clicked, this, &Mp3PlayerWindow::onBrowseButtonClicked);
+    connect(playButton, &QPushButton::clicked, this, &Mp3PlayerWindow::onPlayButtonClicked);
+    connect(stopButton, &QPushButton::clicked, this, &Mp3PlayerWindow::onStopButtonClicked);
+}
+
+void Mp3PlayerWindow::onBrowseButtonClicked() {
+    // Whatever the answer, the dialog's file name goes into the box.
+    fileDialog.show(this);
+    fileNameBox->setText(fileDialog.fileName());
+}
+
+void Mp3PlayerWindow::onPlayButtonClicked() {
+    platform::mp3Service().play(1, fileNameBox->text());
+}
+
+void Mp3PlayerWindow::onStopButtonClicked() {
+    platform::mp3Service().stop();
+}
+
+void Mp3PlayerWindow::onPlayMp3MenuItem() {
+    onPlayButtonClicked();
+}
+
+void Mp3PlayerWindow::onStopPlayingMenuItem() {
+    onStopButtonClicked();
+}
+
+void Mp3PlayerWindow::onExitMenuItem() {
+    closeWindow();
+}

@@ -1,0 +1,73 @@
+#include "options/about_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/program_info.h"
+#include "app/resources_access.h"
+#include "app/unit_factory.h"
+#include "options/info_texts.h"
+#include "platform/platform.h"
+#include "platform/units/transparent_label.h"
+
+AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("关于 Tavelun"));
+    setOuterSize(453, 249);
+
+    banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("图片框1"));
+    banner->setGeometry(0, -1, 448, 80);
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    banner->setPixmap(resourcePixmap(QStringLiteral("about_banner.bmp")));
+
+    versionLabel = makeLabel(this, QStringLiteral("透明标签1"), {0, 80, 336, 16},
+                             QStringLiteral("TavelunV2.4Beta2（Linux桌面版）"));
+    makerLabel = makeLabel(this, QStringLiteral("透明标签2"), {0, 96, 152, 24},
+                           QStringLiteral("作者：Brackwell"));
+    rightsLabel = makeLabel(this, QStringLiteral("透明标签3"), {0, 120, 368, 16},
+                            QStringLiteral("版权所有 (C) 2009 Brackwell，保留所有权利。"));
+    forumLabel = makeLabel(this, QStringLiteral("透明标签4"), {0, 144, 136, 16},
+                           QStringLiteral("bbs.pellora.example.com"));
+    blogLabel = makeLabel(this, QStringLiteral("透明标签5"), {0, 168, 200, 16},
+                          QStringLiteral("blog.pellora.example.com"));
+    // The addresses in a size that fits their units.
+    QFont linkFont = forumLabel->font();
+    linkFont.setPixelSize(11);
+    for (platform::TransparentLabel* link : {forumLabel, blogLabel}) {
+        link->setFont(linkFont);
+        link->setTextColour(QColor(0, 0, 0xFF));
+        link->setCursor(Qt::PointingHandCursor);
+    }
+
+    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setObjectName(QStringLiteral("按钮1"));
+    okButton->setGeometry(378, 184, 64, 32);
+
+    connect(versionLabel, &platform::TransparentLabel::leftButtonDown, this,
+            &AboutWindow::onVersionLabelMouseDown);
+    connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
+            &AboutWindow::onForumLabelMouseDown);
+    connect(blogLabel, &platform::TransparentLabel::leftButtonDown, this,
+            &AboutWindow::onBlogLabelMouseDown);
+    connect(okButton, &QPushButton::clicked, this, &AboutWindow::onOkButtonClicked);
+}
+
+void AboutWindow::onCreated() {
+    platform::appearance().setVisualStyle(1);
+}
+
+void AboutWindow::onVersionLabelMouseDown(int, int) {
+    platform::shell().openAddress(options::kBlogAddress);
+}
+
+void AboutWindow::onForumLabelMouseDown(int, int) {
+    platform::shell().openAddress(forumAddress);
+}
+
+void AboutWindow::onBlogLabelMouseDown(int, int) {
+    platform::shell().openAddress(options::kBlogAddress);
+}
+
+void AboutWindow::onOkButtonClicked() {
+    closeWindow();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Picks the document editor's background colour; every pick is applied at once.
+// Modal, without owner.
+
+#include "platform/colour.h"
+#include "platform/form_window.h"
+
+namespace platform {
+class ColourPicker;
+}  // namespace platform
+
+class BackgroundColourWindow : public platform::FormWindow {
+    Q_OBJECT
+public:
+    static constexpr platform::Colour kStartColour = 0x80E000;
+
+    explicit BackgroundColourWindow(QWidget* owner);
+
+    platform::ColourPicker* picker = nullptr;  // 颜色选择器1
+
+    void onColourChanged();
+};

@@ -1,0 +1,25 @@
+#include "options/interface_colour_window.h"
+
+#include "app/main_window.h"
+#include "platform/units/colour_picker.h"
+#include "platform/units/transparent_label.h"
+
+InterfaceColourWindow::InterfaceColourWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("背景颜色选择"));
+    setOuterSize(183, 109);
+    picker = new platform::ColourPicker(this);
+    picker->setObjectName(QStringLiteral("颜色选择器1"));
+    picker->setGeometry(8, 8, 160, 64);
+    picker->setColour(kStartColour);
+    connect(picker, &platform::ColourPicker::colourChanged, this,
+            &InterfaceColourWindow::onColourChanged);
+}
+
+void InterfaceColourWindow::onColourChanged() {
+    MainWindow* w = MainWindow::instance();
+    if (!w) return;
+    w->setBackgroundColour(picker->colour());
+    // Light text only on pure black; any other colour, however dark, keeps black text.
+    w->titleLabel->setTextColour(picker->colour() == 0 ? Qt::white : Qt::black);
+    w->clockLabel->setTextColour(picker->colour() == 0 ? Qt::white : Qt::black);
+}

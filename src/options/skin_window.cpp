@@ -1,0 +1,113 @@
+#include "options/skin_window.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "platform/platform.h"
+
+namespace {
+
+void setMainWindowLayout(platform::PictureLayout layout) {
+    if (MainWindow* w = MainWindow::instance()) w->setPictureLayout(layout);
+}
+
+}  // namespace
+
+SkinWindow::SkinWindow(QWidget* owner) : FormWindow(owner) {
+    setWindowTitle(QStringLiteral("皮肤设置"));
+    setOuterSize(364, 198);
+
+    auto* pathLabel = new QLabel(QStringLiteral("图片路径"), this);
+    pathLabel->setObjectName(QStringLiteral("标签1"));
+    pathLabel->setGeometry(16, 24, 48, 24);
+    pathBox = new QLineEdit(this);
+    pathBox->setObjectName(QStringLiteral("编辑框1"));
+    pathBox->setGeometry(72, 24, 192, 24);
+    openButton = new QPushButton(QStringLiteral("打开图片"), this);
+    openButton->setObjectName(QStringLiteral("按钮1"));
+    openButton->setGeometry(272, 24, 80, 24);
+
+    auto* modeLabel = new QLabel(QStringLiteral("请\r\n选\r\n择\r\n显\r\n示\r\n方\r\n式"), this);
+    modeLabel->setObjectName(QStringLiteral("标签2"));
+    modeLabel->setGeometry(24, 65, 24, 88);
+
+    struct Radio {
+        QRadioButton** member;
+        const char* name;
+        const char* caption;
+        QRect place;
+        void (SkinWindow::*handler)();
+    } const radios[] = {
+        {&stretchedRadio,
+         "单选框4",
+         "缩放图片",
+         {72, 56, 112, 24},
+         &SkinWindow::onDisplayModeRadioClicked4},
+        {&tiledRadio,
+         "单选框2",
+         "图片平铺",
+         {72, 79, 112, 32},
+         &SkinWindow::onDisplayModeRadioClicked2},
+        {&centredRadio,
+         "单选框3",
+         "图片居中",
+         {72, 112, 112, 24},
+         &SkinWindow::onDisplayModeRadioClicked3},
+        {&topLeftRadio,
+         "单选框1",
+         "图片居左上",
+         {72, 136, 112, 24},
+         &SkinWindow::onDisplayModeRadioClicked1},
+    };
+    auto* group = new QButtonGroup(this);
+    for (const Radio& r : radios) {
+        auto* radio = new QRadioButton(QString::fromUtf8(r.caption), this);
+        radio->setObjectName(QString::fromUtf8(r.name));
+        radio->setGeometry(r.place);
+        group->addButton(radio);
+        connect(radio, &QRadioButton::clicked, this, r.handler);
+        *r.member = radio;
+    }
+    stretchedRadio->setChecked(true);
+
+    clearButton = new QPushButton(QStringLiteral("清除皮肤"), this);
+    clearButton->setObjectName(QStringLiteral("按钮2"));
+    clearButton->setGeometry(160, 128, 80, 32);
+
+    fileDialog.settings.kind = platform::FileDialogKind::Open;
+
+    connect(openButton, &QPushButton::clicked, this, &SkinWindow::onOpenPictureButtonClicked);
+    connect(clearButton, &QPushButton::clicked, this, &SkinWindow::onClearSkinButtonClicked);
+}
+
+void SkinWindow::onOpenPictureButtonClicked() {
+    if (!fileDialog.show(this)) return;
+    const QString chosen = fileDialog.fileName();
+    // Whatever the file holds is taken; bytes that are no picture draw nothing.
+    const QByteArray bytes = platform::files().readFile(chosen).value_or(QByteArray());
+    if (MainWindow* w = MainWindow::instance()) w->setBackgroundPicture(bytes);
+    pathBox->setText(chosen);
+    writeSetting(settings::kSkinPicture, chosen);
+}
+
+void SkinWindow::onClearSkinButtonClicked() {
+    if (MainWindow* w = MainWindow::instance()) w->setBackgroundPicture({});
+}
+
+void SkinWindow::onDisplayModeRadioClicked1() {
+    setMainWindowLayout(platform::PictureLayout::TopLeft);
+}
+void SkinWindow::onDisplayModeRadioClicked2() {
+    setMainWindowLayout(platform::PictureLayout::Tiled);
+}
+void SkinWindow::onDisplayModeRadioClicked3() {
+    setMainWindowLayout(platform::PictureLayout::Centred);
+}
+void SkinWindow::onDisplayModeRadioClicked4() {
+    setMainWindowLayout(platform::PictureLayout::Stretched);
+}

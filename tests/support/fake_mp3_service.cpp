@@ -1,0 +1,19 @@
+#include "support/fake_mp3_service.h"
+
+namespace fake {
+
+Mp3Service::Mp3Service() : previous_(platform::installMp3Service(this)) {}
+
+Mp3Service::~Mp3Service() {
+    platform::installMp3Service(previous_);
+}
+
+void Mp3Service::play(int times, const QString& fileName) {
+    requests.append({Mp3Request::Play, times, fileName});
+}
+
+void Mp3Service::stop() {
+    requests.append({Mp3Request::Stop, 0, {}});
+}
+
+}  // namespace fake
