@@ -60,13 +60,13 @@ QString readErrorText(platform::ReadError error) {
     }
 }
 
-// The save dialog, then a write to the chosen file. False only when a chosen file
-// could not be written.
+// The save dialog, then a write to the chosen file. True once the text is in a
+// file; false when the dialog was cancelled or the file could not be written.
 bool saveThroughDialog() {
     MainWindow& w = mainWindow();
     w.fileDialog.settings.title = QStringLiteral("保存");
     w.fileDialog.settings.kind = platform::FileDialogKind::Save;
-    if (!w.fileDialog.show(&w)) return true;
+    if (!w.fileDialog.show(&w)) return false;
     return writeDocumentTo(w.fileDialog.fileName());
 }
 
@@ -116,6 +116,8 @@ bool promptSaveIfModified() {
     const int answer = platform::dialogs().messageBox(
         QStringLiteral("文件已经被修改，是否保存？"),
         platform::mb::kYesNoCancel | platform::mb::kIconQuestion, kProgramVersionText);
+    // A save asked for and then cancelled stops the caller too: going on would
+    // throw away the text the user meant to keep.
     if (answer == platform::mb::kResultYes) return saveThroughDialog();
     return answer == platform::mb::kResultNo;
 }

@@ -10,7 +10,7 @@
 bool isDocumentModified();
 
 // Asks whether to save a modified document. True: the caller goes on; false: it
-// stops (the user cancelled, or the save that was asked for failed).
+// stops (the user cancelled the question or the save dialog, or the save failed).
 bool promptSaveIfModified();
 
 // Saves a modified document: through the save dialog when untitled (the document

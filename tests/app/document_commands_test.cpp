@@ -63,7 +63,7 @@ TEST_F(DocumentCommandsTest, SaveQuestionDecidesWhetherNewGoesOn) {
         {"cancel", mb::kResultCancel, {}, false, false, false, 0},
         {"no", mb::kResultNo, {}, false, true, false, 0},
         {"yes, saved", mb::kResultYes, kOther, false, true, true, 0},
-        {"yes, dialog cancelled", mb::kResultYes, std::nullopt, false, true, false, 0},
+        {"yes, dialog cancelled", mb::kResultYes, std::nullopt, false, false, false, 0},
         {"yes, write failed", mb::kResultYes, kOther, true, false, false, 1},
     };
     startWith(kFile);
