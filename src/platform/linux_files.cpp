@@ -200,6 +200,8 @@ bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
     const bool exists = ::stat(target.constData(), &st) == 0;
     if (!exists && errno != ENOENT) return false;
     if (exists && !S_ISREG(st.st_mode)) return false;
+    // A new file put in its place would get round the file's own protection.
+    if (exists && ::access(target.constData(), W_OK) != 0) return false;
     // A rename would split a file with several links from the others.
     if (!exists || st.st_nlink == 1) {
         switch (replaceAtomically(target, exists ? &st : nullptr, bytes)) {

@@ -52,7 +52,9 @@ QString settingsFileIn(const QString& programFolder, const QString& userFolder,
     }
     if (!forWriting) return beside;
     QDir().mkpath(userFolder);
-    QFile::copy(beside, own);
+    // The copy is the user's to change, however the installed file is protected.
+    if (QFile::copy(beside, own))
+        QFile::setPermissions(own, QFile::permissions(own) | QFile::WriteOwner);
     return own;
 }
 

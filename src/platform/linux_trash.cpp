@@ -75,7 +75,18 @@ void openUp(int pathFd, mode_t mode) {
     ::chmod(self.constData(), (mode & 07777) | S_IRWXU);
 }
 
+// A folder another file system (or a bind mount of any folder) is mounted on: what
+// it shows is not in the trash.
+bool isMountPoint(int parentFd, int folderFd, const struct stat& folder) {
+    struct stat parent {};
+    if (::fstat(parentFd, &parent) != 0 || parent.st_dev != folder.st_dev) return true;
+    struct statx sx {};
+    if (::statx(folderFd, "", AT_EMPTY_PATH, 0, &sx) != 0) return false;
+    return (sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 // Removes one entry of a folder: a link or file itself, a folder with all it holds.
+// A mount point keeps what is mounted on it, and so stays itself.
 bool removeEntry(int parentFd, const QByteArray& name) {
     struct stat st {};
     if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -89,7 +100,7 @@ bool removeEntry(int parentFd, const QByteArray& name) {
             ::openat(parentFd, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat held {};
         if (path.valid() && ::fstat(path.get(), &held) == 0 && held.st_dev == st.st_dev &&
-            held.st_ino == st.st_ino) {
+            held.st_ino == st.st_ino && !isMountPoint(parentFd, path.get(), held)) {
             openUp(path.get(), held.st_mode);
             const Fd folder(::openat(path.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             ok = folder.valid() && removeContents(folder.get());

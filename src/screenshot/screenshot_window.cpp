@@ -143,7 +143,8 @@ void ScreenshotWindow::onSaveAsJpgMenuItem() {
     const QString folder = platform::tempFolder().temporaryFolder();
     if (folder.isEmpty()) return;
     const QString temporary = folder + QStringLiteral("ImageA.tmp");
-    platform::files().writeFile(temporary, canvas->picture());
+    // Unwritten, the file may still hold an earlier picture.
+    if (!platform::files().writeFile(temporary, canvas->picture())) return;
     platform::pictureConverter().convertBmpToJpg(temporary, saveDialog.fileName(), false, 80, true,
                                                  0);
 }

@@ -232,6 +232,29 @@ TEST_F(LinuxFilesTest, WritesInPlaceWhereTheFileCannotBeReplaced) {
     EXPECT_EQ(entries(shared), QStringList{QStringLiteral("theirs.txt")});
 }
 
+// A file its owner may not write is refused, even where the folder would take a
+// new file in its place.
+TEST_F(LinuxFilesTest, WriteRefusesAFileThatMayNotBeWritten) {
+    const QString folder = path(QStringLiteral("own folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/protected.txt");
+    put(file, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    if (::geteuid() == 0) {
+        // Done by an unprivileged user who owns both, as root may write anything.
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
+    }
+    const int result = runInChild([&] {
+        if (!dropPrivileges()) return 10;
+        return files.writeFile(file, "new") ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(content(file), QByteArray("old"));
+    EXPECT_EQ(statOf(file).st_mode & 07777, 0444u);
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("protected.txt")});
+}
+
 TEST_F(LinuxFilesTest, OnlyRegularFilesAreRead) {
     const QString fifo = path(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo), 0644), 0);

@@ -40,6 +40,9 @@ TEST(LinuxSettingsFile, ReadOnlyProgramFolder) {
     const QString user = base.filePath(QStringLiteral("config/Tavelun"));
     ASSERT_TRUE(QDir().mkpath(program));
     writeFile(program + u'/' + kName, "[a]\r\nk=installed\r\n");
+    // Installed read-only: the user's copy can still be changed.
+    ASSERT_TRUE(QFile::setPermissions(program + u'/' + kName,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     testing_support::ReadOnlyFolder readOnly(program);
     if (!readOnly.readOnly()) GTEST_SKIP() << "no way to make a folder read-only here";
 
@@ -48,6 +51,7 @@ TEST(LinuxSettingsFile, ReadOnlyProgramFolder) {
     const QString own = platform::settingsFileIn(program, user, kName, true);
     EXPECT_EQ(own, user + u'/' + kName);
     EXPECT_EQ(readAll(own), QByteArray("[a]\r\nk=installed\r\n"));
+    EXPECT_TRUE(QFile::permissions(own) & QFile::WriteOwner);
     writeFile(own, "[a]\r\nk=changed\r\n");
     // From now on the user's own file, read and written.
     for (bool forWriting : {false, true})

@@ -186,6 +186,18 @@ TEST_F(ScreenshotTest, SaveAsJpgConvertsThroughTheSameTemporaryFileEachTime) {
     EXPECT_TRUE(fake.files.contents.contains(temporary));  // left behind
 }
 
+// A temporary file that could not be written holds an earlier picture: nothing is
+// converted from it.
+TEST_F(ScreenshotTest, SaveAsJpgConvertsNothingWhenThePictureCannotBeWritten) {
+    const QString temporary = QStringLiteral("/run/user/1000/ImageA.tmp");
+    fake.files.contents[temporary] = "an earlier picture";
+    fake.files.unwritable << temporary;
+    captureScreenOfSize({64, 48});
+    fake.dialogs.fileDialogAnswers << QStringLiteral("/home/u/a.jpg");
+    tool->onSaveAsJpgMenuItem();
+    EXPECT_TRUE(fake.pictureConverter.calls.isEmpty());
+}
+
 TEST_F(ScreenshotTest, CancelledSavesWriteNothing) {
     captureScreenOfSize({64, 48});
     fake.files.writes.clear();

@@ -1,6 +1,9 @@
 // The Linux services behind the system tools, for real: the command-line
 // starter, the utility launcher and the trash, all inside private folders.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -226,6 +229,49 @@ TEST_F(TrashTest, AFolderReachedThroughALinkIsNotEmptied) {
     platform::emptyTrashFolders({linked, linkedTrash}, nullptr, 7);
     EXPECT_TRUE(QFile::exists(other.filePath("files/precious")));
     EXPECT_TRUE(QFile::exists(other.filePath("info/precious.trashinfo")));
+}
+
+// In a child with mount and user namespaces of its own: a bind mount of a
+// folder outside the trash, and a file system mounted in the trash.
+TEST_F(TrashTest, WhatIsMountedInTheTrashIsNotEmptied) {
+    const QString files = trash + "/files/";
+    ASSERT_TRUE(QDir().mkpath(files + "project/bound") && QDir().mkpath(files + "project/mounted"));
+    ASSERT_TRUE(writeFile(files + "project/own.txt", "x"));
+    trashed("project");
+    const QByteArray bound = QFile::encodeName(files + "project/bound");
+    const QByteArray mounted = QFile::encodeName(files + "project/mounted");
+    const QByteArray kept = QFile::encodeName(outside + "/kept");
+    const QByteArray onMount = mounted + "/on-mount.txt";
+    constexpr int kNoNamespace = 77;
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto put = [](const char* path, const QByteArray& text) {
+            QFile f(QString::fromLatin1(path));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !put("/proc/self/setgroups", "deny") ||
+            !put("/proc/self/uid_map",
+                 QByteArray::number(uid) + ' ' + QByteArray::number(uid) + " 1") ||
+            !put("/proc/self/gid_map",
+                 QByteArray::number(gid) + ' ' + QByteArray::number(gid) + " 1") ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(kept.constData(), bound.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount("none", mounted.constData(), "tmpfs", 0, nullptr) != 0 ||
+            !put(onMount.constData(), "x"))
+            ::_exit(kNoNamespace);
+        platform::emptyTrashFolders({trash}, nullptr, 7);
+        ::_exit(::access(onMount.constData(), F_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the mounted file system was emptied";
+    expectOutsideUntouched();
+    EXPECT_FALSE(QFile::exists(files + "project/own.txt"));
 }
 
 TEST_F(TrashTest, WithDialogsTheOwnerIsAskedFirstAndShownTheProgress) {
