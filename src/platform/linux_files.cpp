@@ -83,15 +83,16 @@ void syncFolder(const QByteArray& folder) {
     if (fd.valid()) ::fsync(fd.get());
 }
 
-bool createTemporaryBeside(const QByteArray& target, TemporaryFile& temp) {
+// mode: 0666 for a new file (the kernel applies the umask); 0600 where it will
+// take an existing file's mode, so no one else can open it before that.
+bool createTemporaryBeside(const QByteArray& target, mode_t mode, TemporaryFile& temp) {
     const QByteArray folder = folderOf(target);
     const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QByteArray path = folder + "/." + base + '.' +
                                 QByteArray::number(QRandomGenerator::system()->generate64(), 36) +
                                 ".tmp";
-        // Mode 0666: the kernel applies the umask, so a new file gets the default mode.
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             temp.path = path;
             temp.fd.reset(fd);
@@ -110,7 +111,7 @@ enum class Replace { Done, Failed, NotPossible };
 Replace replaceAtomically(const QByteArray& target, const struct stat* old,
                           const QByteArray& bytes) {
     TemporaryFile temp;
-    if (!createTemporaryBeside(target, temp)) return Replace::NotPossible;
+    if (!createTemporaryBeside(target, old ? 0600 : 0666, temp)) return Replace::NotPossible;
     if (old) {
         struct stat created;
         if (::fstat(temp.fd.get(), &created) != 0) return Replace::NotPossible;
@@ -129,7 +130,11 @@ Replace replaceAtomically(const QByteArray& target, const struct stat* old,
 // Overwrites the file itself. The space for the new content is reserved first, so
 // a full disk or a size limit fails before any old byte is overwritten.
 bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
-    Descriptor fd(::open(target.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+    // Read-write where it may be: without fallocate in the file system, the C
+    // library reserves space by reading the file, which a write-only handle cannot.
+    Descriptor fd(::open(target.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!fd.valid() && errno == EACCES)
+        fd.reset(::open(target.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
     if (!fd.valid()) return false;
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;

@@ -1,5 +1,6 @@
 // The program's place, the clock, the pointer and screen, key presses and ending the run.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -30,10 +31,14 @@ QString LinuxSystem::executableName() {
 namespace {
 
 // A read-only mount is checked apart: access() alone answers yes to root there.
+// A folder others may write (/tmp) is no place for the settings either: someone
+// could put a link there under the settings file's name.
 bool canWriteFolder(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
     struct statvfs fs;
     if (statvfs(path.constData(), &fs) != 0 || (fs.f_flag & ST_RDONLY)) return false;
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0 || (st.st_mode & (S_IWOTH | S_ISVTX))) return false;
     return access(path.constData(), W_OK | X_OK) == 0;
 }
 

@@ -32,6 +32,23 @@ TEST(LinuxSettingsFile, BesideAWritableProgram) {
     EXPECT_FALSE(QFile::exists(user));
 }
 
+// A folder anyone may write, such as /tmp: another user could plant a link under
+// the settings file's name there.
+TEST(LinuxSettingsFile, NotInAFolderOthersMayWrite) {
+    QTemporaryDir base;
+    const QString user = base.filePath(QStringLiteral("config/Tavelun"));
+    for (const QFile::Permissions extra : {QFile::WriteOther | QFile::ExeOther,
+                                          QFile::Permissions(QFile::WriteOther)}) {
+        const QString program = base.filePath(QStringLiteral("shared%1").arg(int(extra)));
+        ASSERT_TRUE(QDir().mkpath(program));
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | extra));
+        EXPECT_EQ(platform::settingsFileIn(program, user, kName, true), user + u'/' + kName);
+    }
+    EXPECT_EQ(platform::settingsFileIn(QStringLiteral("/tmp"), user, kName, true),
+              user + u'/' + kName);
+}
+
 // An installed file beside a read-only program is read until the first write, which
 // starts the user's own file from it.
 TEST(LinuxSettingsFile, ReadOnlyProgramFolder) {
