@@ -53,7 +53,7 @@ void BM_BareTexts(benchmark::State& state) {
 
     QList<QFont> fonts;
     for (const DrawnText& t : texts) {
-        QFont font = toQFont(t.font);
+        QFont font = platform::toQFont(t.font);
         font.setPixelSize(t.font.size * 4 / 3);
         fonts << font;
     }

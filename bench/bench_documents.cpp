@@ -44,7 +44,7 @@ void openBaseline(QPlainTextEdit& editor, const QString& path) {
 }
 
 void openOurs(QPlainTextEdit& editor, const QString& path) {
-    document::setBytes(&editor, platform::LinuxFiles().readFile(path).value_or(QByteArray()));
+    app::document::setBytes(&editor, platform::LinuxFiles().readFile(path).value_or(QByteArray()));
     QApplication::processEvents();
 }
 
@@ -76,7 +76,7 @@ void runSave(benchmark::State& state, bool ours) {
     openOurs(editor, path);
     for (auto _ : state) {
         if (ours) {
-            platform::LinuxFiles().writeFile(out, document::bytes(&editor));
+            platform::LinuxFiles().writeFile(out, app::document::bytes(&editor));
         } else {
             QStringEncoder encoder("GBK");
             QFile f(out);
@@ -174,7 +174,7 @@ double openBare(QPlainTextEdit& bare, const QString& path, double* firstPaintMs)
     QElapsedTimer clock;
     clock.start();
     FirstPaint paint(&bare, clock);
-    bare.setPlainText(gbk::decode(readAll(path)));
+    bare.setPlainText(platform::gbk::decode(readAll(path)));
     QApplication::processEvents();
     *firstPaintMs = paint.ms;
     return clock.nsecsElapsed() / 1e6;
@@ -189,7 +189,7 @@ OpenFigures openInMainWindow(MainWindow& window, const QString& path) {
     FirstPaint paint(window.documentEditor, benchDialogs().clock);
     LoopGaps gaps;
     window.onOpenMenuItem();
-    while (document::isFilling(window.documentEditor))
+    while (app::document::isFilling(window.documentEditor))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     OpenFigures figures;
     figures.loadedMs = benchDialogs().clock.nsecsElapsed() / 1e6;
@@ -221,7 +221,7 @@ void BM_OpenMainWindow(benchmark::State& state) {
         block.push_back(ours.longestBlockMs);
         state.SetIterationTime(ours.loadedMs / 1000);
         state.PauseTiming();
-        document::setBytes(window.documentEditor, {});
+        app::document::setBytes(window.documentEditor, {});
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -248,7 +248,7 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
     openInMainWindow(window, path);
     QPlainTextEdit bare;
     makeBare(bare, window.documentEditor);
-    bare.setPlainText(gbk::decode(readAll(path)));
+    bare.setPlainText(platform::gbk::decode(readAll(path)));
     const auto typeAtEnd = [](QPlainTextEdit* editor, Qt::Key key, int keys) {
         editor->activateWindow();
         editor->setFocus();
@@ -356,7 +356,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    initResources();
+    resources::initResources();
     platform::installLinuxPlatform();
     platform::Services services = platform::services();
     services.dialogs = &benchDialogs();

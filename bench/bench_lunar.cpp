@@ -8,15 +8,15 @@
 
 namespace {
 
-const QDate kFirst(lunar::kFirstYear, 1, 1);
-const QDate kLast(lunar::kLastYear, 12, 31);
+const QDate kFirst(platform::lunar::kFirstYear, 1, 1);
+const QDate kLast(platform::lunar::kLastYear, 12, 31);
 
 void BM_ToLunarDateEveryDay(benchmark::State& state) {
     const qint64 first = kFirst.toJulianDay();
     const qint64 last = kLast.toJulianDay();
     for (auto _ : state) {
         for (qint64 jd = first; jd <= last; ++jd)
-            benchmark::DoNotOptimize(lunar::toLunarDate(QDate::fromJulianDay(jd)));
+            benchmark::DoNotOptimize(platform::lunar::toLunarDate(QDate::fromJulianDay(jd)));
     }
     state.SetItemsProcessed(state.iterations() * (last - first + 1));
 }
@@ -26,7 +26,7 @@ void BM_FestivalNameEveryDay(benchmark::State& state) {
     for (auto _ : state) {
         for (QDate d = kFirst; d <= kLast; d = d.addDays(1))
             benchmark::DoNotOptimize(
-                festivalNameForDate(platform::dateCodeOf(d.year(), d.month(), d.day())));
+                calendar::festivalNameForDate(platform::dateCodeOf(d.year(), d.month(), d.day())));
     }
     state.SetItemsProcessed(state.iterations() * kFirst.daysTo(kLast) + state.iterations());
 }

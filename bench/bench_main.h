@@ -13,7 +13,7 @@ namespace bench {
 inline int runWithWindows(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    initResources();
+    resources::initResources();
     platform::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,8 +14,8 @@ constexpr qsizetype kDocumentBytes = 40 * 1024 * 1024;
 // Lines of Chinese from the table (so most characters have a Martian form), full-width
 // punctuation, ASCII words and numbers, CR LF line ends.
 QByteArray makeMixedDocument() {
-    const QByteArrayView hanzi = simplifiedCharTable();
-    const QByteArray punctuation = gbk::encode(u"，。、：；！？“”（）");
+    const QByteArrayView hanzi = editing::simplifiedCharTable();
+    const QByteArray punctuation = platform::gbk::encode(u"，。、：；！？“”（）");
     const char* const words[] = {"Hello", "Tavelun", "GBK", "2024", "x = 42;", "OK", "ABC123"};
     std::mt19937 random(20240101);
     QByteArray text;
@@ -44,7 +44,7 @@ const QByteArray& simplifiedDocument() {
 }
 
 const QByteArray& martianDocument() {
-    static const QByteArray text = convertMartianScript(simplifiedDocument(), true);
+    static const QByteArray text = editing::convertMartianScript(simplifiedDocument(), true);
     return text;
 }
 
@@ -64,7 +64,7 @@ void BM_PlainCopy(benchmark::State& state) {
 void BM_Convert(benchmark::State& state, bool toMartian) {
     const QByteArray& text = toMartian ? simplifiedDocument() : martianDocument();
     for (auto _ : state) {
-        QByteArray out = convertMartianScript(text, toMartian);
+        QByteArray out = editing::convertMartianScript(text, toMartian);
         benchmark::DoNotOptimize(out.data());
     }
     finish(state, text.size());
@@ -72,9 +72,9 @@ void BM_Convert(benchmark::State& state, bool toMartian) {
 
 // Editor text in and out: GBK encoding and decoding around the conversion.
 void BM_EditorTextToMartian(benchmark::State& state) {
-    const QString text = gbk::decode(simplifiedDocument());
+    const QString text = platform::gbk::decode(simplifiedDocument());
     for (auto _ : state) {
-        QString out = convertMartianText(text, true);
+        QString out = editing::convertMartianText(text, true);
         benchmark::DoNotOptimize(out.data());
     }
     finish(state, simplifiedDocument().size());

@@ -126,7 +126,7 @@ void BM_VideoOpenToFirstFrame_Ours(benchmark::State& state) {
     ClipDialogs dialogs;
     platform::LinuxFiles files;
     platform::install({&dialogs, &files, nullptr, nullptr, nullptr});
-    initGlobals();
+    app::initGlobals();
     auto* window = new VideoPlayerWindow;
     window->onCreated();
     window->show();
@@ -143,7 +143,7 @@ void BM_VideoOpenToFirstFrame_Ours(benchmark::State& state) {
         window->onStopButtonClicked();
     }
     delete window;
-    releaseGlobals();
+    app::releaseGlobals();
 }
 BENCHMARK(BM_VideoOpenToFirstFrame_Ours)
     ->UseManualTime()

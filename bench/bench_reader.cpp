@@ -55,7 +55,7 @@ void installBenchPlatform() {
 }
 
 void emptyPane(QPlainTextEdit* box) {
-    document::setBytes(box, {});
+    app::document::setBytes(box, {});
     QApplication::processEvents();
 }
 
@@ -65,7 +65,7 @@ void BM_OpenMainEditor(benchmark::State& state) {
     window.show();
     for (auto _ : state) {
         window.onOpenMenuItem();
-        document::waitForFill(window.documentEditor);
+        app::document::waitForFill(window.documentEditor);
         QApplication::processEvents();
         state.PauseTiming();
         emptyPane(window.documentEditor);
@@ -81,7 +81,7 @@ void BM_OpenReaderPane(benchmark::State& state) {
     reader.show();
     for (auto _ : state) {
         reader.onOpenPaneMenuItem(1);
-        document::waitForFill(reader.pane(1));
+        app::document::waitForFill(reader.pane(1));
         QApplication::processEvents();
         state.PauseTiming();
         emptyPane(reader.pane(1));
@@ -112,7 +112,7 @@ int runPanes(int panes) {
     QApplication::processEvents();
     for (int n = 1; n <= panes; ++n) {
         reader.onOpenPaneMenuItem(n);
-        document::waitForFill(reader.pane(n));
+        app::document::waitForFill(reader.pane(n));
         reader.tabContainer->setCurrentIndex(n - 1);  // each laid out and painted
         QApplication::processEvents();
     }
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    initResources();
+    resources::initResources();
     installBenchPlatform();
     if (argc == 3 && qstrcmp(argv[1], "--panes") == 0) return runPanes(QByteArray(argv[2]).toInt());
     benchmark::Initialize(&argc, argv);

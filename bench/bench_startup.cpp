@@ -50,7 +50,7 @@ void writeSettings(const QString& text) {
         file.remove();
         return;
     }
-    if (file.open(QIODevice::WriteOnly)) file.write(gbk::encode(text));
+    if (file.open(QIODevice::WriteOnly)) file.write(platform::gbk::encode(text));
 }
 
 // Answers the welcome and feedback windows as soon as they run their loops; the
@@ -72,11 +72,11 @@ void runStart(benchmark::State& state, const QString& settings) {
     for (auto _ : state) {
         state.PauseTiming();
         writeSettings(settings);
-        initGlobals();
+        app::initGlobals();
         state.ResumeTiming();
 
         QTimer* answers = answerStartWindows();
-        MainWindow* main = openMainWindow();
+        MainWindow* main = app::openMainWindow();
         delete answers;
         QApplication::processEvents();  // first paint
 
@@ -86,7 +86,7 @@ void runStart(benchmark::State& state, const QString& settings) {
         delete main;
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        releaseGlobals();
+        app::releaseGlobals();
         state.ResumeTiming();
     }
     state.SetLabel(QApplication::platformName().toStdString());
@@ -136,7 +136,7 @@ void BM_ProcessToMainWindowMapped(benchmark::State& state) {
     QFile::copy(binary, copy);
     QFile settings(folder.filePath(QStringLiteral("deploy.ynk")));
     if (settings.open(QIODevice::WriteOnly))
-        settings.write(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+        settings.write(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     settings.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -1,3 +1,5 @@
 #include "app/program.h"
 
-int main(int argc, char** argv) { return programEntry(argc, argv); }
+int main(int argc, char** argv) {
+    return app::programEntry(argc, argv);
+}

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-namespace document {
+namespace app::document {
 
 void addText(QPlainTextEdit* editor, const QString& text) {
     if (!editor || text.isEmpty()) return;
@@ -12,4 +12,4 @@ void addText(QPlainTextEdit* editor, const QString& text) {
     editor->setTextCursor(cursor);
 }
 
-}  // namespace document
+}  // namespace app::document

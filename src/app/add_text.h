@@ -5,11 +5,11 @@
 
 class QPlainTextEdit;
 
-namespace document {
+namespace app::document {
 
 // Puts text at the caret, in place of the selection, as typing it would: the
 // document becomes modified, the change is one undo step and the caret ends
 // after the text.
 void addText(QPlainTextEdit* editor, const QString& text);
 
-}  // namespace document
+}  // namespace app::document

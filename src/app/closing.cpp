@@ -8,10 +8,10 @@
 namespace {
 
 void closeOnRequest(MainWindow* window) {
-    if (document::refuseWhileFilling(window->documentEditor)) return;
-    if (isDocumentModified())
+    if (app::document::refuseWhileFilling(window->documentEditor)) return;
+    if (app::isDocumentModified())
         platform::openWindow<SaveChangesWindow>(nullptr, platform::Modality::Modal);
-    if (!isDocumentModified()) window->closeWindow();
+    if (!app::isDocumentModified()) window->closeWindow();
 }
 
 }  // namespace

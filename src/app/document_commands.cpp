@@ -46,7 +46,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 bool writeDocumentTo(const QString& path) {
-    return writeBytes(path, document::bytes(mainWindow().documentEditor));
+    return writeBytes(path, app::document::bytes(mainWindow().documentEditor));
 }
 
 QString readErrorText(platform::ReadError error) {
@@ -74,7 +74,7 @@ bool saveThroughDialog() {
 void reloadDocument(const QByteArray& bytes) {
     QPlainTextEdit* editor = mainWindow().documentEditor;
     const int caret = editor->textCursor().position();
-    document::setBytes(editor, bytes);
+    app::document::setBytes(editor, bytes);
     QTextCursor cursor(editor->document());
     cursor.setPosition(qMin(caret, editor->document()->characterCount() - 1));
     editor->setTextCursor(cursor);
@@ -87,14 +87,14 @@ void reloadDocument(const QByteArray& bytes) {
 void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
     QPlainTextEdit* editor = mainWindow().documentEditor;
     const bool scrollBars = bytes.size() >= kScrollBarBytes;
-    document::load(editor, std::move(bytes), std::move(done));
-    if (scrollBars && document::isFilling(editor))
+    app::document::load(editor, std::move(bytes), std::move(done));
+    if (scrollBars && app::document::isFilling(editor))
         platform::setScrollBarMode(editor, kVerticalOnly);
 }
 
 }  // namespace
 
-std::optional<QByteArray> readDocumentFile(const QString& path) {
+std::optional<QByteArray> app::readDocumentFile(const QString& path) {
     // A file whose text would not fit in memory is refused before it is read.
     const std::optional<qint64> size = platform::files().fileSize(path);
     if (size && *size > (platform::sys().availableMemory() - kMemoryReserve) / kMemoryPerByte) {
@@ -107,12 +107,12 @@ std::optional<QByteArray> readDocumentFile(const QString& path) {
     return bytes;
 }
 
-bool isDocumentModified() {
+bool app::isDocumentModified() {
     return mainWindow().documentEditor->document()->isModified();
 }
 
-bool promptSaveIfModified() {
-    if (!isDocumentModified()) return true;
+bool app::promptSaveIfModified() {
+    if (!app::isDocumentModified()) return true;
     const int answer = platform::dialogs().messageBox(
         QStringLiteral("文件已经被修改，是否保存？"),
         platform::mb::kYesNoCancel | platform::mb::kIconQuestion, kProgramVersionText);
@@ -122,12 +122,12 @@ bool promptSaveIfModified() {
     return answer == platform::mb::kResultNo;
 }
 
-void saveDocument() {
+void app::saveDocument() {
     MainWindow& w = mainWindow();
-    if (w.currentDocumentPath().isEmpty() && isDocumentModified()) saveThroughDialog();
-    if (w.currentDocumentPath().isEmpty() || !isDocumentModified()) return;
+    if (w.currentDocumentPath().isEmpty() && app::isDocumentModified()) saveThroughDialog();
+    if (w.currentDocumentPath().isEmpty() || !app::isDocumentModified()) return;
     const QString path = w.currentDocumentPath();
-    const QByteArray bytes = document::bytes(w.documentEditor);
+    const QByteArray bytes = app::document::bytes(w.documentEditor);
     if (!writeBytes(path, bytes)) return;
     // Show what the file now holds. When that is what was just written (the usual
     // case) the text already shows it: only the flag changes, which spares a large
@@ -142,34 +142,34 @@ void saveDocument() {
 }
 
 void MainWindow::onNewMenuItem() {
-    if (promptSaveIfModified()) document::setBytes(documentEditor, {});
+    if (app::promptSaveIfModified()) app::document::setBytes(documentEditor, {});
 }
 
 void MainWindow::onOpenMenuItem() {
-    fileDialog.settings.initialFolder = readSetting(settings::kOpenDialogFolder);
+    fileDialog.settings.initialFolder = app::readSetting(app::settings::kOpenDialogFolder);
     submenu(kHistoryMenu)->menuAction()->setVisible(true);
-    setMenuItemCaption(kHistoryItem, readSetting(settings::kLastDocument));
-    if (!promptSaveIfModified()) return;
+    setMenuItemCaption(kHistoryItem, app::readSetting(app::settings::kLastDocument));
+    if (!app::promptSaveIfModified()) return;
     fileDialog.settings.filter = kTextFileFilter;
     fileDialog.settings.title = QStringLiteral("打开");
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;
     const QString chosen = fileDialog.fileName();
-    std::optional<QByteArray> bytes = readDocumentFile(chosen);
+    std::optional<QByteArray> bytes = app::readDocumentFile(chosen);
     if (!bytes) return;
     loadDocument(std::move(*bytes), [this, chosen] {
         setCurrentDocumentPath(chosen);
-        writeSetting(settings::kOpenDialogFolder, chosen);
+        app::writeSetting(app::settings::kOpenDialogFolder, chosen);
         // A path the settings file cannot hold is kept for this session only; the
         // item then names the file it opens.
-        const bool stored = writeSetting(settings::kLastDocument, currentDocumentPath());
-        setMenuItemCaption(kHistoryItem,
-                           stored ? readSetting(settings::kLastDocument) : currentDocumentPath());
+        const bool stored = app::writeSetting(app::settings::kLastDocument, currentDocumentPath());
+        setMenuItemCaption(kHistoryItem, stored ? app::readSetting(app::settings::kLastDocument)
+                                                : currentDocumentPath());
     });
 }
 
 void MainWindow::onSaveMenuItem() {
-    saveDocument();
+    app::saveDocument();
 }
 
 void MainWindow::onSaveAsMenuItem() {
@@ -178,36 +178,37 @@ void MainWindow::onSaveAsMenuItem() {
 
 void MainWindow::onHistoryMenuItem() {
     // It replaces the document as opening does, so it asks first.
-    if (!promptSaveIfModified()) return;
+    if (!app::promptSaveIfModified()) return;
     fileDialog.settings.fileName = currentDocumentPath();
     if (currentDocumentPath().isEmpty()) {
-        document::setBytes(documentEditor, {});
+        app::document::setBytes(documentEditor, {});
         return;
     }
-    if (std::optional<QByteArray> bytes = readDocumentFile(currentDocumentPath()))
+    if (std::optional<QByteArray> bytes = app::readDocumentFile(currentDocumentPath()))
         loadDocument(std::move(*bytes));
 }
 
 void MainWindow::onClearHistoryMenuItem() {
     submenu(kHistoryMenu)->menuAction()->setVisible(false);
-    writeSetting(settings::kOpenDialogFolder, QString());
-    writeSetting(settings::kLastDocument, QString());
+    app::writeSetting(app::settings::kOpenDialogFolder, QString());
+    app::writeSetting(app::settings::kLastDocument, QString());
     setMenuItemCaption(kHistoryItem, QStringLiteral("... ..."));
 }
 
 void MainWindow::onPrintMenuItem() {
-    platform::dialogs().printText(document::text(documentEditor), documentEditor->font(), this);
+    platform::dialogs().printText(app::document::text(documentEditor), documentEditor->font(),
+                                  this);
 }
 
 void MainWindow::onEditorContentChanged() {
     // Setting a mode lays the editor out again: only when it changes.
     if (platform::scrollBarMode(documentEditor) == kVerticalOnly) return;
-    if (!document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
+    if (!app::document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
     platform::setScrollBarMode(documentEditor, kVerticalOnly);
 }
 
 void MainWindow::restoreLastDocument() {
-    const QString last = readSetting(settings::kLastDocument);
+    const QString last = app::readSetting(app::settings::kLastDocument);
     setCurrentDocumentPath(last);
     if (last.isEmpty()) submenu(kHistoryMenu)->menuAction()->setVisible(false);
     setMenuItemCaption(kHistoryItem, last);

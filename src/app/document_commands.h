@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace app {
+
 // True when the document editor's text has unsaved changes.
 bool isDocumentModified();
 
@@ -19,3 +21,5 @@ void saveDocument();
 
 // A text file's whole bytes; a file that cannot be read is reported (nullopt).
 std::optional<QByteArray> readDocumentFile(const QString& path);
+
+}  // namespace app

@@ -24,7 +24,7 @@
 
 #include "app/document_text.h"
 
-namespace document {
+namespace app::document {
 namespace {
 
 // Decoded slices waiting for the user-interface thread, at most this many.
@@ -65,7 +65,7 @@ void settleSize(QWidget* unit) {
 class FillProgress : public QFrame {
 public:
     FillProgress(QPlainTextEdit* editor, const std::function<void()>& cancel) : QFrame(editor) {
-        setObjectName(QStringLiteral("document::FillProgress"));
+        setObjectName(QStringLiteral("app::document::FillProgress"));
         setFrameShape(QFrame::StyledPanel);
         setAutoFillBackground(true);
         label = new QLabel(QStringLiteral("正在打开文件……"), this);
@@ -96,7 +96,7 @@ public:
 
 class Fill : public QObject {
 public:
-    static constexpr QLatin1StringView kName{"document::Fill"};
+    static constexpr QLatin1StringView kName{"app::document::Fill"};
 
     Fill(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done)
         : QObject(editor), editor_(editor), bytes_(std::move(bytes)), done_(std::move(done)) {
@@ -356,4 +356,4 @@ void waitForFill(QPlainTextEdit* editor) {
     while (isFilling(editor)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-}  // namespace document
+}  // namespace app::document

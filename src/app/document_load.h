@@ -11,7 +11,7 @@
 
 class QPlainTextEdit;
 
-namespace document {
+namespace app::document {
 
 struct LoadSettings {
     qsizetype sliceBytes = 256 * 1024;  // file bytes decoded and shown per step
@@ -36,4 +36,4 @@ void cancelFill(QPlainTextEdit* editor);
 // Runs the event loop until a running fill has ended.
 void waitForFill(QPlainTextEdit* editor);
 
-}  // namespace document
+}  // namespace app::document

@@ -9,7 +9,7 @@
 
 #include "platform/gbk.h"
 
-namespace document {
+namespace app::document {
 namespace {
 
 // A block's format carries the ending of the line break before it (none: CR LF).
@@ -71,7 +71,7 @@ public:
     void setQuiet(bool quiet) { quiet_ = quiet; }
 
 private:
-    static constexpr QLatin1StringView kName{"document::AddedBreaks"};
+    static constexpr QLatin1StringView kName{"app::document::AddedBreaks"};
 
     void onChange(int position, int, int added) {
         const bool userEdit = userEdit_;
@@ -199,7 +199,7 @@ protected:
     }
 
 private:
-    static constexpr QLatin1StringView kName{"document::BreakKeys"};
+    static constexpr QLatin1StringView kName{"app::document::BreakKeys"};
     QPlainTextEdit* editor_;
 };
 
@@ -253,7 +253,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
 
 Lines splitLines(QByteArrayView gbkBytes) {
     Lines out;
-    QString decoded = gbk::decode(gbkBytes);
+    QString decoded = platform::gbk::decode(gbkBytes);
     const qsizetype n = decoded.size();
     QChar* d = decoded.data();
     qsizetype w = 0;
@@ -324,7 +324,7 @@ QByteArray bytes(const QPlainTextEdit* editor) {
     for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
         qsizetype end = raw.indexOf(QChar::ParagraphSeparator, start);
         if (end < 0) end = raw.size();
-        d += gbk::encodeInto(QStringView(raw).mid(start, end - start), d);
+        d += platform::gbk::encodeInto(QStringView(raw).mid(start, end - start), d);
         start = end + 1;
         const QTextBlock next = block.next();
         if (!next.isValid()) break;
@@ -396,4 +396,4 @@ QString selectedText(const QPlainTextEdit* editor) {
     return out;
 }
 
-}  // namespace document
+}  // namespace app::document

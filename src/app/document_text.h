@@ -11,7 +11,7 @@
 class QPlainTextEdit;
 class QTextDocument;
 
-namespace document {
+namespace app::document {
 
 enum LineEnd { CrLf = 0, Lf = 1, Cr = 2 };
 
@@ -58,4 +58,4 @@ void appendLines(QTextDocument* doc, const Lines& lines);
 // Ends a fill: edits watched again, undo on and empty, not modified.
 void endFill(QTextDocument* doc);
 
-}  // namespace document
+}  // namespace app::document

@@ -16,7 +16,7 @@ FloatingWindow::FloatingWindow(QWidget* owner)
     picture = new platform::TransparentLabel({}, this);
     picture->setObjectName(QStringLiteral("图片框1"));
     picture->setGeometry(0, 0, 48, 48);
-    const QPixmap pixmap = resourcePixmap(QStringLiteral("floating.png"));
+    const QPixmap pixmap = app::resourcePixmap(QStringLiteral("floating.png"));
     picture->setPixmap(pixmap);
     // The picture's rounded corners are see-through.
     if (!pixmap.isNull() && pixmap.hasAlphaChannel()) setMask(pixmap.mask());

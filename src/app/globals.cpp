@@ -5,13 +5,13 @@
 #include "media/player_objects.h"
 #include "screenshot/capture_state.h"
 
-void initGlobals() {
-    resetSplashState();
+void app::initGlobals() {
+    app::resetSplashState();
     editing::forgetFindText();
 }
 
-void releaseGlobals() {
-    resetSplashState();
+void app::releaseGlobals() {
+    app::resetSplashState();
     editing::forgetFindText();
     screenshot::releaseScreenshotState();
     media::releaseMediaState();

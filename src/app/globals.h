@@ -3,5 +3,9 @@
 // values beside its windows; these routines start and release them all, once
 // before the main window and once when the program ends.
 
+namespace app {
+
 void initGlobals();
 void releaseGlobals();
+
+}  // namespace app

@@ -40,9 +40,9 @@ const QRect kEditorRect(0, kTitleStripHeight, 780, 584);
 // A title-strip button: its own arrow pointer and a tooltip.
 platform::PictureButton* makeStripButton(QWidget* parent, const QString& name, QRect place,
                                          const QStringList& pictures, const QString& tip = {}) {
-    auto* button = makePictureButton(parent, name, place, pictures);
+    auto* button = app::makePictureButton(parent, name, place, pictures);
     if (!tip.isEmpty()) button->setToolTipText(tip);
-    button->setCursor(arrowPointer());
+    button->setCursor(app::arrowPointer());
     return button;
 }
 
@@ -57,8 +57,8 @@ MainWindow::MainWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHi
     p.setColor(QPalette::Window, QColor(38, 176, 242));
     setPalette(p);
     setAutoFillBackground(true);
-    setWindowIcon(programIcon());
-    setCursor(penPointer());
+    setWindowIcon(app::programIcon());
+    setCursor(app::penPointer());
     buildUnits();
     buildMenus();
     wireUnits();
@@ -72,12 +72,12 @@ MainWindow* MainWindow::instance() {
 }
 
 void MainWindow::buildUnits() {
-    documentEditor = makeEditBox(this, QStringLiteral("编辑框1"), kEditorRect, editorFont());
+    documentEditor = app::makeEditBox(this, QStringLiteral("编辑框1"), kEditorRect, editorFont());
     documentEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     documentEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     documentEditor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    infoViewer = makeEditBox(this, QStringLiteral("编辑框3"), kEditorRect, editorFont());
+    infoViewer = app::makeEditBox(this, QStringLiteral("编辑框3"), kEditorRect, editorFont());
     infoViewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     infoViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     infoViewer->hide();
@@ -87,7 +87,7 @@ void MainWindow::buildUnits() {
     documentPathBox->setGeometry(280, 240, 176, 24);
     documentPathBox->hide();
 
-    titleLabel = makeLabel(this, QStringLiteral("软件标题"), {26, 0, 110, 24}, {});
+    titleLabel = app::makeLabel(this, QStringLiteral("软件标题"), {26, 0, 110, 24}, {});
     QFont titleFont(QStringLiteral("宋体"));
     titleFont.setPixelSize(14);
     titleLabel->setFont(titleFont);
@@ -95,8 +95,8 @@ void MainWindow::buildUnits() {
     titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     titleIconButton = makeStripButton(this, QStringLiteral("图形按钮2"), {6, 4, 16, 16}, {});
-    titleIconButton->setPictures({programIcon().pixmap(16, 16)});
-    titleIconButton->setCursor(penPointer());
+    titleIconButton->setPictures({app::programIcon().pixmap(16, 16)});
+    titleIconButton->setCursor(app::penPointer());
 
     struct ToolButton {
         platform::PictureButton** member;
@@ -113,20 +113,20 @@ void MainWindow::buildUnits() {
     };
     for (const ToolButton& b : toolButtons)
         *b.member = makeStripButton(this, QString::fromUtf8(b.name), {b.left, 8, 8, 8},
-                                    statePictures(QString::fromLatin1(b.picture), 2),
+                                    app::statePictures(QString::fromLatin1(b.picture), 2),
                                     QString::fromUtf8(b.tip));
     minimiseButton = makeStripButton(this, QStringLiteral("最小化"), {731, 1, 19, 19},
-                                     statePictures(QStringLiteral("btn_min"), 3));
+                                     app::statePictures(QStringLiteral("btn_min"), 3));
     minimiseButton->setAccessibleName(QStringLiteral("最小化"));
     closeButton = makeStripButton(this, QStringLiteral("关闭"), {752, 1, 19, 19},
-                                  statePictures(QStringLiteral("btn_close"), 2));
+                                  app::statePictures(QStringLiteral("btn_close"), 2));
     closeButton->setAccessibleName(QStringLiteral("关闭"));
 
-    clockLabel = makeLabel(this, QStringLiteral("时间标签"), {0, 608, 304, 16}, {});
-    forumLabel = makeLabel(this, QStringLiteral("透明标签1"), {320, 608, 248, 16},
-                           QStringLiteral("交流论坛：") + forumAddress);
-    communityLabel = makeLabel(this, QStringLiteral("透明标签2"), {648, 608, 80, 16},
-                               QStringLiteral("Pellora技术社区"));
+    clockLabel = app::makeLabel(this, QStringLiteral("时间标签"), {0, 608, 304, 16}, {});
+    forumLabel = app::makeLabel(this, QStringLiteral("透明标签1"), {320, 608, 248, 16},
+                                QStringLiteral("交流论坛：") + forumAddress);
+    communityLabel = app::makeLabel(this, QStringLiteral("透明标签2"), {648, 608, 80, 16},
+                                    QStringLiteral("Pellora技术社区"));
 
     clockTimer = new QTimer(this);
     clockTimer->setObjectName(QStringLiteral("时钟1"));
@@ -194,7 +194,7 @@ void MainWindow::onCreated() {
 
     platform::openWindow<SplashWindow>(nullptr, platform::Modality::Modal);
 
-    trayIcon = new QSystemTrayIcon(programIcon(), this);
+    trayIcon = new QSystemTrayIcon(app::programIcon(), this);
     trayIcon->setToolTip(kProgramVersionText);
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

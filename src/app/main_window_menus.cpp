@@ -144,7 +144,7 @@ QList<Node> parseOutline(const char* outline) {
 }  // namespace
 
 void MainWindow::buildMenus() {
-    const QPixmap strip = resourcePixmap(QStringLiteral("menu_icons.png"));
+    const QPixmap strip = app::resourcePixmap(QStringLiteral("menu_icons.png"));
     auto icon = [&](int index) -> QIcon {
         if (strip.isNull() || index < 0 || (index + 1) * 16 > strip.width()) return {};
         return QIcon(strip.copy(index * 16, 0, 16, 15));
@@ -201,7 +201,7 @@ void MainWindow::bind(const MenuBinding& binding) {
     if (!action) return;
     connect(action, &QAction::triggered, this, [this, handler = binding.handler] {
         // No command acts on a document that is still filling.
-        if (!document::refuseWhileFilling(documentEditor)) (this->*handler)();
+        if (!app::document::refuseWhileFilling(documentEditor)) (this->*handler)();
     });
     bound_.insert(caption);
     if (binding.shortcut) {

@@ -10,29 +10,29 @@
 
 namespace {
 void cleanUp() {
-    releaseGlobals();
+    app::releaseGlobals();
 }
 }  // namespace
 
-MainWindow* openMainWindow() {
+MainWindow* app::openMainWindow() {
     auto* window = new MainWindow(nullptr);
     window->onCreated();
     return window;
 }
 
-int programEntry(int argc, char** argv) {
-    QApplication app(argc, argv);
+int app::programEntry(int argc, char** argv) {
+    QApplication application(argc, argv);
     // Several windows may be open; the run ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
-    initResources();
+    resources::initResources();
     platform::installLinuxPlatform();
     platform::installFontSubstitutions();
 
-    initGlobals();
+    app::initGlobals();
     qAddPostRoutine(cleanUp);
-    MainWindow* main = openMainWindow();
-    QObject::connect(main, &platform::FormWindow::closed, &app, &QCoreApplication::quit);
-    app.exec();
+    MainWindow* main = app::openMainWindow();
+    QObject::connect(main, &platform::FormWindow::closed, &application, &QCoreApplication::quit);
+    application.exec();
     delete main;
     return 0;
 }

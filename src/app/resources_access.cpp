@@ -2,25 +2,25 @@
 
 #include <QFile>
 
-QPixmap resourcePixmap(const QString& name) {
+QPixmap app::resourcePixmap(const QString& name) {
     return QPixmap(QStringLiteral(":/") + name);
 }
 
-QByteArray resourceBytes(const QString& name) {
+QByteArray app::resourceBytes(const QString& name) {
     QFile file(QStringLiteral(":/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QIcon programIcon() {
+QIcon app::programIcon() {
     return QIcon(QStringLiteral(":/app.ico"));
 }
 
-QCursor penPointer() {
-    const QPixmap p = resourcePixmap(QStringLiteral("pointer_pen.png"));
+QCursor app::penPointer() {
+    const QPixmap p = app::resourcePixmap(QStringLiteral("pointer_pen.png"));
     return p.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(p, 5, 4);
 }
 
-QCursor arrowPointer() {
-    const QPixmap p = resourcePixmap(QStringLiteral("pointer_arrow.png"));
+QCursor app::arrowPointer() {
+    const QPixmap p = app::resourcePixmap(QStringLiteral("pointer_arrow.png"));
     return p.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(p, 8, 6);
 }

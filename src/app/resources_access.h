@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace app {
+
 QPixmap resourcePixmap(const QString& name);
 // The file as built in (empty when there is none of that name).
 QByteArray resourceBytes(const QString& name);
@@ -14,3 +16,5 @@ QIcon programIcon();
 // The pen pointer of the main window and the arrow pointer of its buttons.
 QCursor penPointer();
 QCursor arrowPointer();
+
+}  // namespace app

@@ -4,7 +4,7 @@
 #include "platform/ini.h"
 #include "platform/platform.h"
 
-namespace settings {
+namespace app::settings {
 
 namespace {
 const QString kFileName = QStringLiteral("deploy.ynk");
@@ -14,17 +14,17 @@ QString filePath() {
     return platform::sys().settingsFilePath(kFileName, false);
 }
 
-}  // namespace settings
+}  // namespace app::settings
 
-QString readSetting(settings::SettingKey key) {
-    return ini::read(settings::filePath(), QString::fromUtf8(key.section),
-                     QString::fromUtf8(key.key));
+QString app::readSetting(app::settings::SettingKey key) {
+    return platform::ini::read(app::settings::filePath(), QString::fromUtf8(key.section),
+                               QString::fromUtf8(key.key));
 }
 
-bool writeSetting(settings::SettingKey key, const QString& value) {
+bool app::writeSetting(app::settings::SettingKey key, const QString& value) {
     // The file is GBK: a value it cannot hold would read back as another text (a
     // path naming a file that does not exist), so the stored value stays.
-    if (gbk::decode(gbk::encode(value)) != value) return false;
-    return ini::write(platform::sys().settingsFilePath(settings::kFileName, true),
-                      QString::fromUtf8(key.section), QString::fromUtf8(key.key), value);
+    if (platform::gbk::decode(platform::gbk::encode(value)) != value) return false;
+    return platform::ini::write(platform::sys().settingsFilePath(app::settings::kFileName, true),
+                                QString::fromUtf8(key.section), QString::fromUtf8(key.key), value);
 }

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace settings {
+namespace app::settings {
 
 struct SettingKey {
     const char* section;  // UTF-8
@@ -33,9 +33,13 @@ inline const QString kOff = QStringLiteral("假");
 // Where the settings are read from.
 QString filePath();
 
-}  // namespace settings
+}  // namespace app::settings
 
-QString readSetting(settings::SettingKey key);
+namespace app {
+
+QString readSetting(app::settings::SettingKey key);
 // False when the value could not be stored; the stored value then stays. Refused:
 // a value with a line break, and one GBK cannot hold (it would read back changed).
-bool writeSetting(settings::SettingKey key, const QString& value);
+bool writeSetting(app::settings::SettingKey key, const QString& value);
+
+}  // namespace app

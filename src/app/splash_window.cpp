@@ -14,17 +14,17 @@ namespace {
 SplashState g_splash;
 }
 
-SplashState& splashState() {
+SplashState& app::splashState() {
     return g_splash;
 }
 
-void resetSplashState() {
+void app::resetSplashState() {
     g_splash = {};
 }
 
 SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
     setFixedSize(513, 388);
-    picture_ = resourcePixmap(QStringLiteral("welcome.jpg"));
+    picture_ = app::resourcePixmap(QStringLiteral("welcome.jpg"));
     welcomeLabel = new platform::TransparentLabel(QStringLiteral("欢迎使用Tavelun"), this);
     welcomeLabel->setObjectName(QStringLiteral("透明标签1"));
     welcomeLabel->setGeometry(88, 320, 168, 32);
@@ -46,17 +46,17 @@ SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWind
 void SplashWindow::onCreated() {
     closeTimer->start(1500);
     animationTimer->start(300);
-    splashState().ready = 1;
+    app::splashState().ready = 1;
 }
 
 void SplashWindow::onAnimationTimerTick() {
-    int& step = splashState().animationStep;
+    int& step = app::splashState().animationStep;
     step = step == 3 ? 0 : step + 1;
     welcomeLabel->setCaption(QStringLiteral("初始化中") + QString(step, QChar(0x2026)));
 }
 
 void SplashWindow::onCloseTimerTick() {
-    if (splashState().ready != 1) return;
+    if (app::splashState().ready != 1) return;
     closeTimer->stop();
     animationTimer->stop();
     closingByTimer_ = true;

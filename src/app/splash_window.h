@@ -11,8 +11,12 @@ struct SplashState {
     int animationStep = 0;
     int ready = 0;
 };
+namespace app {
+
 SplashState& splashState();
 void resetSplashState();
+
+}  // namespace app
 
 // The welcome window: shown modal while the main window is created, animates
 // "初始化中…" and closes itself after 1500 ms, making the main window visible.

@@ -1,6 +1,6 @@
 #include "app/status_clock.h"
 
-QString clockText(const QDateTime& now) {
+QString app::clockText(const QDateTime& now) {
     static const QString numerals[] = {QStringLiteral("一"), QStringLiteral("二"),
                                        QStringLiteral("三"), QStringLiteral("四"),
                                        QStringLiteral("五"), QStringLiteral("六")};

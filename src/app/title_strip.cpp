@@ -51,7 +51,7 @@ void MainWindow::onMinimiseButtonClicked() {
 
 void MainWindow::onClockTimerTick() {
     clockTimer->setInterval(1000);
-    clockLabel->setCaption(clockText(platform::sys().now()));
+    clockLabel->setCaption(app::clockText(platform::sys().now()));
 }
 
 void MainWindow::onForumLabelMouseDown(int, int) {

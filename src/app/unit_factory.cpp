@@ -6,8 +6,8 @@
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 
-platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
-                                      const QString& caption) {
+platform::TransparentLabel* app::makeLabel(QWidget* parent, const QString& name, QRect place,
+                                           const QString& caption) {
     auto* label = new platform::TransparentLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(place);
@@ -15,7 +15,8 @@ platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRec
     return label;
 }
 
-QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name, QRect place, const QFont& font) {
+QPlainTextEdit* app::makeEditBox(QWidget* parent, const QString& name, QRect place,
+                                 const QFont& font) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
@@ -28,18 +29,18 @@ QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name, QRect place, c
     return box;
 }
 
-platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
-                                           const QStringList& pictures) {
+platform::PictureButton* app::makePictureButton(QWidget* parent, const QString& name, QRect place,
+                                                const QStringList& pictures) {
     auto* button = new platform::PictureButton(parent);
     button->setObjectName(name);
     button->setGeometry(place);
     QVector<QPixmap> pixmaps;
-    for (const QString& picture : pictures) pixmaps << resourcePixmap(picture);
+    for (const QString& picture : pictures) pixmaps << app::resourcePixmap(picture);
     button->setPictures(pixmaps);
     return button;
 }
 
-QStringList statePictures(const QString& stem, int count) {
+QStringList app::statePictures(const QString& stem, int count) {
     QStringList names;
     for (int state = 0; state < count; ++state)
         names << QStringLiteral("%1_%2.png").arg(stem).arg(state);

@@ -11,6 +11,8 @@ class PictureButton;
 class TransparentLabel;
 }  // namespace platform
 
+namespace app {
+
 // A transparent label with black text.
 platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
                                       const QString& caption);
@@ -21,3 +23,5 @@ platform::PictureButton* makePictureButton(QWidget* parent, const QString& name,
                                            const QStringList& pictures);
 // "stem_0.png" … "stem_{count-1}.png".
 QStringList statePictures(const QString& stem, int count);
+
+}  // namespace app

@@ -115,8 +115,8 @@ void CalendarWindow::buildUnits() {
     canvas->setBackgroundColour(Qt::white);
     canvas->clear();
 
-    clockCaption = makeLabel(this, QStringLiteral("透明标签1"), {8, 344, 120, 24},
-                             QStringLiteral("现在系统时间是："));
+    clockCaption = app::makeLabel(this, QStringLiteral("透明标签1"), {8, 344, 120, 24},
+                                  QStringLiteral("现在系统时间是："));
     clockLabel = makePlainLabel(this, QStringLiteral("标签12"), {152, 346, 200, 16}, {}, Qt::black,
                                 Qt::white);
 

@@ -81,12 +81,12 @@ static_assert(std::size(kRows) == 54);
 
 }  // namespace
 
-QString festivalNameForDate(platform::DateCode dateCode) {
+QString calendar::festivalNameForDate(platform::DateCode dateCode) {
     const QDate date = platform::dateOfCode(dateCode);
     if (!date.isValid()) return {};
     // A leap month matches the rows of its namesake; outside the lunar table
     // the month stays 0 and no lunar row matches.
-    const lunar::LunarDate ld = lunar::toLunarDate(date);
+    const platform::lunar::LunarDate ld = platform::lunar::toLunarDate(date);
     int y = 0, gregorianMonth = 0, gregorianDay = 0;
     date.getDate(&y, &gregorianMonth, &gregorianDay);
     for (const Festival& row : kRows) {

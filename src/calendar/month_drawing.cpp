@@ -22,20 +22,21 @@ const QColor kViolet(144, 0, 255);
 
 // Pixels left of the column's centre line that centre a 9-point Song text.
 int halfWidthOf(const QString& text) {
-    return 3 * static_cast<int>(gbk::byteLength(text));
+    return 3 * static_cast<int>(platform::gbk::byteLength(text));
 }
 
 // The first that applies: the lunar day's own text, the festival, the lunar
 // month's name on its first day, the lunar day's name.
 void drawTextUnderDay(platform::DrawingBoard* canvas, platform::DateCode code,
-                      const lunar::LunarDate& ld, int x, int y) {
-    const QString dayText = lunar::lunarDayText(ld.year, ld.month, ld.day, ld.isLeapMonth);
+                      const platform::lunar::LunarDate& ld, int x, int y) {
+    const QString dayText =
+        platform::lunar::lunarDayText(ld.year, ld.month, ld.day, ld.isLeapMonth);
     if (!dayText.isEmpty()) {
         canvas->setTextColour(kBlue);
         canvas->drawText(x - 12, y, dayText);
         return;
     }
-    const QString festival = festivalNameForDate(code);
+    const QString festival = calendar::festivalNameForDate(code);
     if (!festival.isEmpty()) {
         const QChar category = festival.front();
         canvas->setTextColour(category == u'1' ? kRed : category == u'2' ? kGreen : kBlue);
@@ -44,7 +45,8 @@ void drawTextUnderDay(platform::DrawingBoard* canvas, platform::DateCode code,
     }
     if (ld.day == 1) {
         const QString name = calendar::lunarMonthName(
-            ld.month, ld.isLeapMonth, lunar::lunarMonthDays(ld.year, ld.month, ld.isLeapMonth));
+            ld.month, ld.isLeapMonth,
+            platform::lunar::lunarMonthDays(ld.year, ld.month, ld.isLeapMonth));
         canvas->setTextColour(kViolet);
         canvas->drawText(x - halfWidthOf(name), y, name);
         return;
@@ -71,7 +73,7 @@ void CalendarWindow::drawCalendarMonth() {
     const int shownYear = static_cast<int>(year);
     const int shownMonth = static_cast<int>(month);
     const QDate first(shownYear, shownMonth, 1);
-    headerLabel->setText(calendar::headerText(shownYear, lunar::toLunarDate(first)));
+    headerLabel->setText(calendar::headerText(shownYear, platform::lunar::toLunarDate(first)));
 
     int c = first.dayOfWeek() % 7;  // 0 Sunday
     const int days = first.daysInMonth();
@@ -91,7 +93,7 @@ void CalendarWindow::drawCalendarMonth() {
     for (int i = 1; i <= days; ++i) {
         const QDate date(shownYear, shownMonth, i);
         if (date == today) canvas->setTextBackground(kCyan);
-        const lunar::LunarDate ld = lunar::toLunarDate(date);
+        const platform::lunar::LunarDate ld = platform::lunar::toLunarDate(date);
         canvas->setFontFace(QStringLiteral("Arial"));
         canvas->setFontSize(18);
         canvas->setFontBold(true);

@@ -53,11 +53,11 @@ void MainWindow::onUpperToLowerMenuItem() {
 }
 
 void MainWindow::onSimplifiedToTraditionalMenuItem() {
-    document::replaceText(documentEditor,
-                          editing::toTraditionalChinese(document::text(documentEditor)));
+    app::document::replaceText(documentEditor,
+                               editing::toTraditionalChinese(app::document::text(documentEditor)));
 }
 
 void MainWindow::onTraditionalToSimplifiedMenuItem() {
-    document::replaceText(documentEditor,
-                          editing::toSimplifiedChinese(document::text(documentEditor)));
+    app::document::replaceText(documentEditor,
+                               editing::toSimplifiedChinese(app::document::text(documentEditor)));
 }

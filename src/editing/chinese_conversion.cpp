@@ -33,7 +33,7 @@ const opencc::SimpleConverter* converter(ChineseScript to) {
 
 bool hasGbkForm(char32_t c) {
     if (c > 0xFFFF) return false;
-    return gbk::hasForm(static_cast<char16_t>(c));
+    return platform::gbk::hasForm(static_cast<char16_t>(c));
 }
 
 // The code point at i; i moves past it.

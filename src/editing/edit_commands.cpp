@@ -41,8 +41,8 @@ void MainWindow::onFontMenuItem() {
 }
 
 void MainWindow::onClearMenuItem() {
-    if (!promptSaveIfModified()) return;
-    document::setBytes(documentEditor, {});
+    if (!app::promptSaveIfModified()) return;
+    app::document::setBytes(documentEditor, {});
 }
 
 void MainWindow::onFindMenuItem() {
@@ -51,7 +51,7 @@ void MainWindow::onFindMenuItem() {
     if (!answer) return;
     editing::rememberFindText(*answer);
 
-    const QString text = document::text(documentEditor);
+    const QString text = app::document::text(documentEditor);
     const qsizetype at = editing::findInText(text, *answer);
     if (at < 0) {
         platform::dialogs().messageBox(QStringLiteral("没有找到指定文件"), platform::mb::kOk, {});

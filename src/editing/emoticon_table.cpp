@@ -5,7 +5,7 @@
 
 #include "platform/gbk.h"
 
-namespace emoticons {
+namespace editing::emoticons {
 namespace {
 
 constexpr int kBarThickness = 2;
@@ -174,7 +174,7 @@ QString pageCaption(int page) {
 }
 
 QString Emoticon::caption() const {
-    return encoding == Encoding::Gbk ? gbk::decode(text) : QString::fromUtf8(text);
+    return encoding == Encoding::Gbk ? platform::gbk::decode(text) : QString::fromUtf8(text);
 }
 
 QRect Separator::rect() const {
@@ -207,4 +207,4 @@ QRect cellRect(int page, int row, int column) {
     return QRect(QPoint(left, top), QPoint(xs[column + 1] - 1, ys[row + 1] - 1));
 }
 
-}  // namespace emoticons
+}  // namespace editing::emoticons

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace emoticons {
+namespace editing::emoticons {
 
 constexpr int kPageCount = 2;
 constexpr int kEmoticonCount = 107;
@@ -52,4 +52,4 @@ const Emoticon* emoticon(int label);
 // the bar (or page edge) after it, the bars themselves excluded.
 QRect cellRect(int page, int row, int column);
 
-}  // namespace emoticons
+}  // namespace editing::emoticons

@@ -30,28 +30,28 @@ EmoticonWindow::EmoticonWindow(QWidget* owner) : FormWindow(owner) {
 
     tabContainer = new QTabWidget(this);
     tabContainer->setObjectName(QStringLiteral("高级选择夹1"));
-    tabContainer->setGeometry(emoticons::kContainerRect);
+    tabContainer->setGeometry(editing::emoticons::kContainerRect);
     QFont captionFont(QStringLiteral("宋体"));
     captionFont.setPixelSize(12);
     captionFont.setWeight(QFont::Normal);
     tabContainer->tabBar()->setFont(captionFont);
-    for (int i = 0; i < emoticons::kPageCount; ++i)
-        pages_.append(new platform::TabPage(tabContainer, emoticons::pageCaption(i)));
+    for (int i = 0; i < editing::emoticons::kPageCount; ++i)
+        pages_.append(new platform::TabPage(tabContainer, editing::emoticons::pageCaption(i)));
 
-    const emoticons::Separator* bars = emoticons::separatorTable();
-    for (int i = 0; i < emoticons::kSeparatorCount; ++i) {
+    const editing::emoticons::Separator* bars = editing::emoticons::separatorTable();
+    for (int i = 0; i < editing::emoticons::kSeparatorCount; ++i) {
         auto* bar = new platform::SeparatorBar(pages_[bars[i].page]->canvas());
         bar->setObjectName(QStringLiteral("分隔条%1").arg(bars[i].number));
         bar->setGeometry(bars[i].rect());
     }
 
-    const emoticons::Emoticon* table = emoticons::emoticonTable();
-    for (int i = 0; i < emoticons::kEmoticonCount; ++i) {
-        const emoticons::Emoticon& e = table[i];
+    const editing::emoticons::Emoticon* table = editing::emoticons::emoticonTable();
+    for (int i = 0; i < editing::emoticons::kEmoticonCount; ++i) {
+        const editing::emoticons::Emoticon& e = table[i];
         auto* label = new platform::TransparentLabel(e.caption(), pages_[e.page]->canvas());
         label->setObjectName(QStringLiteral("透明标签%1").arg(e.label));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(labelRect(emoticons::cellRect(e.page, e.row, e.column),
+        label->setGeometry(labelRect(editing::emoticons::cellRect(e.page, e.row, e.column),
                                      label->fontMetrics().horizontalAdvance(label->caption())));
         const int number = e.label;
         connect(label, &platform::TransparentLabel::leftButtonDown, this,
@@ -72,5 +72,5 @@ void EmoticonWindow::onEmoticonLabelMouseDown(int number, int, int) {
     const platform::TransparentLabel* pressed = label(number);
     MainWindow* main = MainWindow::instance();
     if (!pressed || !main) return;
-    document::addText(main->documentEditor, pressed->caption());
+    app::document::addText(main->documentEditor, pressed->caption());
 }

@@ -12,9 +12,9 @@ qsizetype findInText(QStringView text, QStringView pattern) {
 }
 
 qsizetype findGbk(QByteArrayView text, QByteArrayView pattern) {
-    const QString decoded = gbk::decode(text);
-    const qsizetype at = findInText(decoded, gbk::decode(pattern));
-    return at < 0 ? -1 : gbk::byteOffsetOf(decoded, at);
+    const QString decoded = platform::gbk::decode(text);
+    const qsizetype at = findInText(decoded, platform::gbk::decode(pattern));
+    return at < 0 ? -1 : platform::gbk::byteOffsetOf(decoded, at);
 }
 
 const QString& lastFindText() {

@@ -7,7 +7,8 @@
 
 namespace {
 void convertDocument(QPlainTextEdit* editor, bool toMartian) {
-    document::replaceText(editor, convertMartianText(document::text(editor), toMartian));
+    app::document::replaceText(editor,
+                               editing::convertMartianText(app::document::text(editor), toMartian));
 }
 }  // namespace
 

@@ -67,15 +67,15 @@ std::uint64_t leadByteMask(std::uint64_t high) {
 
 }  // namespace
 
-QByteArrayView simplifiedCharTable() {
+QByteArrayView editing::simplifiedCharTable() {
     return QByteArrayView(kSimplifiedTableText, kTableBytes);
 }
 
-QByteArrayView martianCharTable() {
+QByteArrayView editing::martianCharTable() {
     return QByteArrayView(kMartianTableText, kTableBytes);
 }
 
-QByteArray convertMartianScript(QByteArrayView gbkText, bool toMartian) {
+QByteArray editing::convertMartianScript(QByteArrayView gbkText, bool toMartian) {
     const auto& map = pairMap(toMartian).to;
     const qsizetype n = gbkText.size();
     QByteArray out(n, Qt::Uninitialized);
@@ -107,13 +107,15 @@ QByteArray convertMartianScript(QByteArrayView gbkText, bool toMartian) {
     return out;
 }
 
-QString convertMartianText(const QString& text, bool toMartian) {
+QString editing::convertMartianText(const QString& text, bool toMartian) {
     // The euro sign is the one character above ASCII of a single byte: on the bytes it
     // would pair with the next character's first byte, so it is kept like those below.
-    const auto keptAsIs = [](char16_t c) { return c == gbk::kEuroSign || !gbk::hasForm(c); };
-    const QByteArray bytes = gbk::encode(text);
-    if (bytes.count('?') == text.count(u'?') && !text.contains(QChar(gbk::kEuroSign)))
-        return gbk::decode(convertMartianScript(bytes, toMartian));
+    const auto keptAsIs = [](char16_t c) {
+        return c == platform::gbk::kEuroSign || !platform::gbk::hasForm(c);
+    };
+    const QByteArray bytes = platform::gbk::encode(text);
+    if (bytes.count('?') == text.count(u'?') && !text.contains(QChar(platform::gbk::kEuroSign)))
+        return platform::gbk::decode(editing::convertMartianScript(bytes, toMartian));
 
     // Encoding turned characters without a GBK form into '?'. Convert the runs between
     // them and keep them: the result is otherwise the same, as a lead byte before '?'
@@ -122,8 +124,8 @@ QString convertMartianText(const QString& text, bool toMartian) {
     out.reserve(text.size());
     const auto convertRun = [&](qsizetype from, qsizetype to) {
         if (to > from)
-            out += gbk::decode(convertMartianScript(
-                gbk::encode(QStringView(text).sliced(from, to - from)), toMartian));
+            out += platform::gbk::decode(editing::convertMartianScript(
+                platform::gbk::encode(QStringView(text).sliced(from, to - from)), toMartian));
     };
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -9,6 +9,8 @@
 
 constexpr int kMartianTableEntries = 7233;
 
+namespace editing {
+
 // The tables as GBK bytes, entries of two bytes back to back (no terminator).
 QByteArrayView simplifiedCharTable();
 QByteArrayView martianCharTable();
@@ -21,3 +23,5 @@ QByteArray convertMartianScript(QByteArrayView gbkText, bool toMartian);
 
 // The same on editor text. Characters without a GBK form are kept as they are.
 QString convertMartianText(const QString& text, bool toMartian);
+
+}  // namespace editing

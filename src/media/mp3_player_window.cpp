@@ -38,8 +38,8 @@ Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     auto* client = new QWidget(this);
     client->setGeometry(0, menuBar->height(), width(), height() - menuBar->height());
 
-    promptLabel = makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
-                            QStringLiteral("在此选择播放的MP3文件："));
+    promptLabel = app::makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
+                                 QStringLiteral("在此选择播放的MP3文件："));
     fileNameBox = new QLineEdit(client);
     fileNameBox->setObjectName(QStringLiteral("编辑框1"));
     fileNameBox->setGeometry(6, 24, 173, 20);

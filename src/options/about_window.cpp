@@ -18,18 +18,18 @@ AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
     banner->setObjectName(QStringLiteral("图片框1"));
     banner->setGeometry(0, -1, 448, 80);
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    banner->setPixmap(resourcePixmap(QStringLiteral("about_banner.bmp")));
+    banner->setPixmap(app::resourcePixmap(QStringLiteral("about_banner.bmp")));
 
-    versionLabel = makeLabel(this, QStringLiteral("透明标签1"), {0, 80, 336, 16},
-                             QStringLiteral("TavelunV2.4Beta2（Linux桌面版）"));
-    makerLabel = makeLabel(this, QStringLiteral("透明标签2"), {0, 96, 152, 24},
-                           QStringLiteral("作者：Brackwell"));
-    rightsLabel = makeLabel(this, QStringLiteral("透明标签3"), {0, 120, 368, 16},
-                            QStringLiteral("版权所有 (C) 2009 Brackwell，保留所有权利。"));
-    forumLabel = makeLabel(this, QStringLiteral("透明标签4"), {0, 144, 136, 16},
-                           QStringLiteral("bbs.pellora.example.com"));
-    blogLabel = makeLabel(this, QStringLiteral("透明标签5"), {0, 168, 200, 16},
-                          QStringLiteral("blog.pellora.example.com"));
+    versionLabel = app::makeLabel(this, QStringLiteral("透明标签1"), {0, 80, 336, 16},
+                                  QStringLiteral("TavelunV2.4Beta2（Linux桌面版）"));
+    makerLabel = app::makeLabel(this, QStringLiteral("透明标签2"), {0, 96, 152, 24},
+                                QStringLiteral("作者：Brackwell"));
+    rightsLabel = app::makeLabel(this, QStringLiteral("透明标签3"), {0, 120, 368, 16},
+                                 QStringLiteral("版权所有 (C) 2009 Brackwell，保留所有权利。"));
+    forumLabel = app::makeLabel(this, QStringLiteral("透明标签4"), {0, 144, 136, 16},
+                                QStringLiteral("bbs.pellora.example.com"));
+    blogLabel = app::makeLabel(this, QStringLiteral("透明标签5"), {0, 168, 200, 16},
+                               QStringLiteral("blog.pellora.example.com"));
     // The addresses in a size that fits their units.
     QFont linkFont = forumLabel->font();
     linkFont.setPixelSize(11);

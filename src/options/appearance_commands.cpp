@@ -80,5 +80,5 @@ void MainWindow::onBorderMenuItem5() {
 
 void MainWindow::onTitleIconButtonClicked() {
     platform::openWindow<SkinWindow>(this, platform::Modality::Modeless);
-    setBackgroundPicture(resourceBytes(QStringLiteral("title_strip.bmp")));
+    setBackgroundPicture(app::resourceBytes(QStringLiteral("title_strip.bmp")));
 }

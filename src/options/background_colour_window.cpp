@@ -9,16 +9,17 @@
 BackgroundColourWindow::BackgroundColourWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("背景颜色选择"));
     setOuterSize(165, 191);
-    makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 136, 32},
-              QStringLiteral("请在此选择背景的颜色："));
+    app::makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 136, 32},
+                   QStringLiteral("请在此选择背景的颜色："));
     picker = new platform::ColourPicker(this);
     picker->setObjectName(QStringLiteral("颜色选择器1"));
     picker->setGeometry(0, 48, 160, 48);
     picker->setColour(kStartColour);
-    makeLabel(this, QStringLiteral("透明标签2"), {0, 96, 144, 32}, QStringLiteral("提示："));
-    makeLabel(this, QStringLiteral("透明标签3"), {8, 120, 128, 16}, QStringLiteral("请勿选择黑色"));
-    makeLabel(this, QStringLiteral("透明标签4"), {8, 136, 128, 16},
-              QStringLiteral("以免与字体发生冲突"));
+    app::makeLabel(this, QStringLiteral("透明标签2"), {0, 96, 144, 32}, QStringLiteral("提示："));
+    app::makeLabel(this, QStringLiteral("透明标签3"), {8, 120, 128, 16},
+                   QStringLiteral("请勿选择黑色"));
+    app::makeLabel(this, QStringLiteral("透明标签4"), {8, 136, 128, 16},
+                   QStringLiteral("以免与字体发生冲突"));
     connect(picker, &platform::ColourPicker::colourChanged, this,
             &BackgroundColourWindow::onColourChanged);
 }

@@ -66,5 +66,5 @@ void FeedbackWindow::onSuggestButtonClicked() {
 void FeedbackWindow::onCloseButtonClicked() {
     markerBox->setText(kFeedbackAnsweredMarker);
     closeWindow();
-    writeSetting(settings::kFeedbackAnswered, markerBox->text());
+    app::writeSetting(app::settings::kFeedbackAnswered, markerBox->text());
 }

@@ -42,8 +42,8 @@ MenuColourWindow::MenuColourWindow(QWidget* owner, platform::MenuPainter* painte
     int k = 0;
     for (const Row& row : kRows) {
         const int y = 8 + 24 * k;
-        makeLabel(this, QStringLiteral("透明标签%1").arg(k + 1), {0, y, k == 0 ? 96 : 104, 16},
-                  QString::fromUtf8(row.label));
+        app::makeLabel(this, QStringLiteral("透明标签%1").arg(k + 1), {0, y, k == 0 ? 96 : 104, 16},
+                       QString::fromUtf8(row.label));
         auto* picker = new platform::ColourPicker(this);
         picker->setObjectName(QString::fromUtf8(row.picker));
         picker->setGeometry(88, y, 216, 16);

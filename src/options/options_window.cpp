@@ -98,11 +98,11 @@ void OptionsWindow::onSilverXpCheckClicked() {
 void OptionsWindow::onOkButtonClicked() {
     MainWindow* main = MainWindow::instance();
     if (startMinimisedBox->isChecked()) {
-        writeSetting(settings::kStartMinimised, settings::kOn);
+        app::writeSetting(app::settings::kStartMinimised, app::settings::kOn);
         if (main) main->setWindowStateCode(2);
     } else {
         if (main) main->setWindowStateCode(1);
-        writeSetting(settings::kStartMinimised, settings::kOff);
+        app::writeSetting(app::settings::kStartMinimised, app::settings::kOff);
     }
 
     // Applied one after another: silver stays when checked, blue otherwise.
@@ -115,7 +115,7 @@ void OptionsWindow::onOkButtonClicked() {
     for (const auto& s : styles) {
         if (s.box->isChecked()) {
             platform::appearance().setVisualStyle(s.style);
-            writeSetting(settings::kVisualStyle, QString::number(s.style));
+            app::writeSetting(app::settings::kVisualStyle, QString::number(s.style));
             stored = true;
         } else {
             platform::appearance().setVisualStyle(s.unchecked);
@@ -123,11 +123,12 @@ void OptionsWindow::onOkButtonClicked() {
     }
     // No box: the next start keeps the blue style in force now, and this window
     // opens with no box checked.
-    if (!stored) writeSetting(settings::kVisualStyle, QString());
+    if (!stored) app::writeSetting(app::settings::kVisualStyle, QString());
 
     const bool onTop = alwaysOnTopBox->isChecked();
     if (main) main->setAlwaysOnTop(onTop);
-    writeSetting(settings::kAlwaysOnTop, onTop ? settings::kOn : settings::kOff);
+    app::writeSetting(app::settings::kAlwaysOnTop,
+                      onTop ? app::settings::kOn : app::settings::kOff);
 }
 
 void OptionsWindow::onDesktopShortcutButtonClicked() {

@@ -92,7 +92,7 @@ void SkinWindow::onOpenPictureButtonClicked() {
     const QByteArray bytes = platform::files().readFile(chosen).value_or(QByteArray());
     if (MainWindow* w = MainWindow::instance()) w->setBackgroundPicture(bytes);
     pathBox->setText(chosen);
-    writeSetting(settings::kSkinPicture, chosen);
+    app::writeSetting(app::settings::kSkinPicture, chosen);
 }
 
 void SkinWindow::onClearSkinButtonClicked() {

@@ -10,11 +10,11 @@ namespace options {
 
 StoredOptions readStoredOptions() {
     StoredOptions stored;
-    const QString style = readSetting(settings::kVisualStyle);
+    const QString style = app::readSetting(app::settings::kVisualStyle);
     if (style == QLatin1String("1") || style == QLatin1String("2") || style == QLatin1String("3"))
         stored.visualStyle = style.toInt();
-    stored.startMinimised = readSetting(settings::kStartMinimised) == settings::kOn;
-    stored.alwaysOnTop = readSetting(settings::kAlwaysOnTop) == settings::kOn;
+    stored.startMinimised = app::readSetting(app::settings::kStartMinimised) == app::settings::kOn;
+    stored.alwaysOnTop = app::readSetting(app::settings::kAlwaysOnTop) == app::settings::kOn;
     return stored;
 }
 
@@ -27,7 +27,7 @@ void applyOptions(MainWindow& main, const StoredOptions& options) {
 }  // namespace options
 
 void MainWindow::showFeedbackIfUnanswered() {
-    if (readSetting(settings::kFeedbackAnswered).isEmpty())
+    if (app::readSetting(app::settings::kFeedbackAnswered).isEmpty())
         platform::openWindow<FeedbackWindow>(nullptr, platform::Modality::Modal);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-QFont toQFont(const FontRecord& record) {
+QFont platform::toQFont(const FontRecord& record) {
     QFont font(record.face);
     if (record.size > 0) font.setPointSize(record.size);
     font.setBold(record.bold != 0);
@@ -12,7 +12,7 @@ QFont toQFont(const FontRecord& record) {
     return font;
 }
 
-FontRecord fontRecordOf(const QFont& font) {
+FontRecord platform::fontRecordOf(const QFont& font) {
     FontRecord record;
     record.bold = font.bold() ? 1 : 0;
     record.italic = font.italic() ? 1 : 0;

@@ -22,6 +22,10 @@ struct FontRecord {
     friend bool operator!=(const FontRecord& a, const FontRecord& b) { return !(a == b); }
 };
 
+namespace platform {
+
 // The widget font of a record, and the record of a widget font.
 QFont toQFont(const FontRecord& record);
 FontRecord fontRecordOf(const QFont& font);
+
+}  // namespace platform

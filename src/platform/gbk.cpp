@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace gbk {
+namespace platform::gbk {
 namespace {
 
 constexpr int kTrailCount = 191;  // 0x40..0xFE
@@ -183,4 +183,4 @@ qsizetype positionOf(QStringView text, qsizetype byteOffset) {
     return i;
 }
 
-}  // namespace gbk
+}  // namespace platform::gbk

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace gbk {
+namespace platform::gbk {
 
 // Reserved range carrying raw bytes through the text.
 constexpr char16_t kRawByteBase = 0xF700;
@@ -52,4 +52,4 @@ qsizetype positionOf(QStringView text, qsizetype byteOffset);
 // True when the two bytes form a valid GBK character.
 bool isValidPair(unsigned char lead, unsigned char trail);
 
-}  // namespace gbk
+}  // namespace platform::gbk

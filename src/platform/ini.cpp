@@ -6,7 +6,7 @@
 #include "platform/gbk.h"
 #include "platform/platform.h"
 
-namespace ini {
+namespace platform::ini {
 namespace {
 
 struct Line {
@@ -29,7 +29,9 @@ QList<Line> splitLines(QStringView text) {
     return lines;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimmed(QStringView s) {
     qsizetype b = 0, e = s.size();
@@ -53,7 +55,9 @@ std::optional<QStringView> keyName(QStringView line) {
     return trimmed(line.left(eq));
 }
 
-bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QString unquoted(QStringView v) {
     v = trimmed(v);
@@ -66,14 +70,14 @@ QString unquoted(QStringView v) {
 // reserved character standing for one), and no reserved lead byte that would pair
 // up with the next character's first byte.
 bool staysOneLine(const QString& line) {
-    const QByteArray bytes = gbk::encode(line);
+    const QByteArray bytes = platform::gbk::encode(line);
     if (bytes.contains('\r') || bytes.contains('\n') || bytes.contains('\0')) return false;
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {
         const char16_t c = line[i].unicode();
-        if (!gbk::isRawByteChar(c)) continue;
-        const QByteArray next = gbk::encode(QStringView(line).mid(i + 1, 2));
-        if (gbk::isValidPair(static_cast<unsigned char>(c - gbk::kRawByteBase),
-                             static_cast<unsigned char>(next[0])))
+        if (!platform::gbk::isRawByteChar(c)) continue;
+        const QByteArray next = platform::gbk::encode(QStringView(line).mid(i + 1, 2));
+        if (platform::gbk::isValidPair(static_cast<unsigned char>(c - platform::gbk::kRawByteBase),
+                                       static_cast<unsigned char>(next[0])))
             return false;
     }
     return true;
@@ -115,7 +119,7 @@ SectionSpan findSection(const QList<Line>& lines, QStringView section) {
 
 std::optional<QString> readValue(const QByteArray& file, const QString& section,
                                  const QString& key) {
-    const QString text = gbk::decode(file);
+    const QString text = platform::gbk::decode(file);
     const QList<Line> lines = splitLines(text);
     const SectionSpan span = findSection(lines, trimmed(section));
     if (span.header < 0) return std::nullopt;
@@ -136,10 +140,10 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
     const QString header = u'[' + sectionName.toString() + u']';
     const QString entry = keyText.toString() + u'=' + value;
     if (!readsBack(header, sectionName, entry, keyText)) return std::nullopt;
-    const QString text = gbk::decode(file);
+    const QString text = platform::gbk::decode(file);
     const QList<Line> lines = splitLines(text);
     const QString eol = text.contains(u"\r\n") || !text.contains(u'\n') ? QStringLiteral("\r\n")
-                                                                         : QStringLiteral("\n");
+                                                                        : QStringLiteral("\n");
     auto lineStart = [&](qsizetype i) { return i == 0 ? 0 : lines[i - 1].end; };
     const SectionSpan span = findSection(lines, sectionName);
     QString out;
@@ -147,7 +151,7 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
         out = text;
         if (!out.isEmpty() && !out.endsWith(u'\n') && !out.endsWith(u'\r')) out += eol;
         out += header + eol + entry + eol;
-        return gbk::encode(out);
+        return platform::gbk::encode(out);
     }
     qsizetype lastContent = span.header;
     for (qsizetype i = span.header + 1; i < span.last; ++i) {
@@ -156,7 +160,7 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
             // Replace this line's text, keep its line end.
             const qsizetype start = lineStart(i);
             out = text.left(start) + entry + text.mid(start + lines[i].text.size());
-            return gbk::encode(out);
+            return platform::gbk::encode(out);
         }
         if (!trimmed(lines[i].text).isEmpty()) lastContent = i;
     }
@@ -164,7 +168,7 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
     const qsizetype at = lines[lastContent].end;
     const bool needsBreak = at == text.size() && !text.endsWith(u'\n') && !text.endsWith(u'\r');
     out = text.left(at) + (needsBreak ? eol : QString()) + entry + eol + text.mid(at);
-    return gbk::encode(out);
+    return platform::gbk::encode(out);
 }
 
 QString read(const QString& path, const QString& section, const QString& key) {
@@ -184,4 +188,4 @@ bool write(const QString& path, const QString& section, const QString& key, cons
     return platform::files().writeFile(path, *updated);
 }
 
-}  // namespace ini
+}  // namespace platform::ini

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-namespace ini {
+namespace platform::ini {
 
 // The value, or nullopt when the section or key is missing.
 std::optional<QString> readValue(const QByteArray& file, const QString& section,
@@ -26,4 +26,4 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
 QString read(const QString& path, const QString& section, const QString& key);
 bool write(const QString& path, const QString& section, const QString& key, const QString& value);
 
-}  // namespace ini
+}  // namespace platform::ini

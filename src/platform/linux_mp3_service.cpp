@@ -25,7 +25,9 @@ QMediaPlayer* makePlayer() {
 
 }  // namespace
 
-LinuxMp3Service::~LinuxMp3Service() { delete player_.data(); }
+LinuxMp3Service::~LinuxMp3Service() {
+    delete player_.data();
+}
 
 void LinuxMp3Service::play(int times, const QString& fileName) {
     // Each file gets a player of its own: what a failed file reports late

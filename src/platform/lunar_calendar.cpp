@@ -3,7 +3,7 @@
 #include <QDate>
 #include <cstdint>
 
-namespace lunar {
+namespace platform::lunar {
 namespace {
 
 #include "platform/lunar_table.inc"
@@ -166,4 +166,4 @@ QString lunarDayText(int lunarYear, int month, int day, bool isLeapMonth) {
     return QString(reinterpret_cast<const QChar*>(kTerms + 2 * index), 2);
 }
 
-}  // namespace lunar
+}  // namespace platform::lunar

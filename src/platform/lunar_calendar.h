@@ -8,7 +8,7 @@
 
 class QDate;
 
-namespace lunar {
+namespace platform::lunar {
 
 constexpr int kFirstYear = 1902;  // Gregorian range answered by toLunarDate
 constexpr int kLastYear = 2047;
@@ -48,4 +48,4 @@ QString lunarYearText(int lunarYear);
 // other days and for dates the table does not hold.
 QString lunarDayText(int lunarYear, int month, int day, bool isLeapMonth);
 
-}  // namespace lunar
+}  // namespace platform::lunar

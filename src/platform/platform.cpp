@@ -5,7 +5,11 @@ namespace {
 Services g_services;
 }
 
-void install(const Services& services) { g_services = services; }
-const Services& services() { return g_services; }
+void install(const Services& services) {
+    g_services = services;
+}
+const Services& services() {
+    return g_services;
+}
 
 }  // namespace platform

@@ -39,7 +39,7 @@ QFont paneFont() {
 
 QPlainTextEdit* makePane(QWidget* parent, int n) {
     QPlainTextEdit* box =
-        makeEditBox(parent, QStringLiteral("编辑框%1").arg(n), kPaneRect, paneFont());
+        app::makeEditBox(parent, QStringLiteral("编辑框%1").arg(n), kPaneRect, paneFont());
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -124,10 +124,10 @@ void MultiReaderWindow::onOpenPaneMenuItem(int n) {
     openDialog.settings.filter = kTextFileFilter;
     openDialog.settings.title = QStringLiteral("打开");
     // Only a confirmed choice is loaded; a file that cannot be read leaves the pane.
-    if (document::refuseWhileFilling(box) || !openDialog.show(this)) return;
-    std::optional<QByteArray> bytes = readDocumentFile(openDialog.fileName());
+    if (app::document::refuseWhileFilling(box) || !openDialog.show(this)) return;
+    std::optional<QByteArray> bytes = app::readDocumentFile(openDialog.fileName());
     if (!bytes) return;
-    document::load(box, std::move(*bytes));
+    app::document::load(box, std::move(*bytes));
 }
 
 void MultiReaderWindow::onChangePaneFontMenuItem(int n) {

@@ -10,14 +10,14 @@ PaneColourWindow::PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int pan
     : FormWindow(owner), pane_(pane), paneNumber_(paneNumber) {
     setWindowTitle(QStringLiteral("多面阅读背景颜色选择"));
     setOuterSize(229, 211);
-    promptLabel = makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 232, 24},
-                            QStringLiteral("请在此选择多面阅读的背景颜色："));
+    promptLabel = app::makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 232, 24},
+                                 QStringLiteral("请在此选择多面阅读的背景颜色："));
     picker = new platform::ColourPicker(this);
     picker->setObjectName(QStringLiteral("颜色选择器1"));
     picker->setGeometry(0, 32, 224, 112);
     picker->setColour(kStartColour);
-    adviceLabel = makeLabel(this, QStringLiteral("透明标签2"), {8, 144, 232, 32},
-                            QStringLiteral("请勿选择与字体颜色相冲的背景颜色！"));
+    adviceLabel = app::makeLabel(this, QStringLiteral("透明标签2"), {8, 144, 232, 32},
+                                 QStringLiteral("请勿选择与字体颜色相冲的背景颜色！"));
     connect(picker, &platform::ColourPicker::colourChanged, this,
             &PaneColourWindow::onColourChanged);
 }

@@ -3,6 +3,10 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-void initResources() {
+static void initCompiledResources() {
     Q_INIT_RESOURCE(resources);
+}
+
+void resources::initResources() {
+    initCompiledResources();
 }

@@ -40,7 +40,7 @@ void MainWindow::onRestartMenuItem() {
 }
 
 void MainWindow::onRunMenuItem() {
-    platform::processStarter().start(gbk::decode(document::bytes(documentEditor)));
+    platform::processStarter().start(platform::gbk::decode(app::document::bytes(documentEditor)));
 }
 
 void MainWindow::onCalculatorMenuItem() {
@@ -75,7 +75,7 @@ void MainWindow::onOpenBrowserMenuItem() {
 }
 
 void MainWindow::onQqChatMenuItem() {
-    platform::shell().openAddress(tools::qqChatAddress(document::bytes(documentEditor)));
+    platform::shell().openAddress(tools::qqChatAddress(app::document::bytes(documentEditor)));
 }
 
 void MainWindow::onEmptyRecycleBinMenuItem() {

@@ -58,7 +58,7 @@ QString percentEncodeQueryValue(QByteArrayView bytes) {
 QString searchAddress(Search search, const QString& text) {
     const Row& r = row(search);
     return QStringLiteral("http://") + r.host + QLatin1String(r.pathAndQuery) +
-           percentEncodeQueryValue(gbk::encode(text));
+           percentEncodeQueryValue(platform::gbk::encode(text));
 }
 
 QString qqChatAddress(QByteArrayView number) {

@@ -16,7 +16,7 @@ namespace {
 // editor the focus back; does nothing when nothing is selected.
 void openForSelection(QPlainTextEdit* editor, QString (*address)(const QString& selected)) {
     if (!editor->textCursor().hasSelection()) return;
-    platform::shell().openAddress(address(document::selectedText(editor)));
+    platform::shell().openAddress(address(app::document::selectedText(editor)));
     editor->setFocus();
 }
 

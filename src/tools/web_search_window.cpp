@@ -52,11 +52,11 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     closeButton->setGeometry(296, 0, 18, 15);
     closeButton->setPictures(tools::closeButtonPictures());
     closeButton->setAccessibleName(QStringLiteral("关闭"));
-    closeButton->setCursor(arrowPointer());
+    closeButton->setCursor(app::arrowPointer());
     connect(closeButton, &QAbstractButton::clicked, this, &WebSearchWindow::onCloseButtonClicked);
 
-    promptLabel = makeLabel(this, QStringLiteral("透明标签1"), {8, 8, 296, 40},
-                            QStringLiteral("请在此输入你想要搜索的内容 ："));
+    promptLabel = app::makeLabel(this, QStringLiteral("透明标签1"), {8, 8, 296, 40},
+                                 QStringLiteral("请在此输入你想要搜索的内容 ："));
     QFont promptFont(QStringLiteral("华文行楷"));
     promptFont.setPixelSize(19);
     promptFont.setWeight(QFont::Normal);
@@ -80,15 +80,16 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     group->setPalette(groupColours);
 
     for (const SearchLabel& s : kSearchLabels) {
-        auto* label = makeLabel(s.inGroup ? static_cast<QWidget*>(group) : this,
-                                QStringLiteral("透明标签%1").arg(s.number), s.place,
-                                QString::fromUtf8(s.caption));
+        auto* label = app::makeLabel(s.inGroup ? static_cast<QWidget*>(group) : this,
+                                     QStringLiteral("透明标签%1").arg(s.number), s.place,
+                                     QString::fromUtf8(s.caption));
         connect(label, &platform::TransparentLabel::leftButtonDown, this, s.handler);
         label->raise();  // the one on the window lies over the group box
         labels_.insert(s.number, label);
     }
 
-    forumLabel = makeLabel(this, QStringLiteral("透明标签10"), {192, 150, 128, 16}, forumAddress);
+    forumLabel =
+        app::makeLabel(this, QStringLiteral("透明标签10"), {192, 150, 128, 16}, forumAddress);
     forumLabel->setTextColour(kForumColour);
     connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
             &WebSearchWindow::onForumLabelMouseDown);

@@ -43,7 +43,7 @@ protected:
 
     void choose(const char* caption) { window->menuItem(QString::fromUtf8(caption))->trigger(); }
 
-    QByteArray shownBytes() const { return document::bytes(editor()); }
+    QByteArray shownBytes() const { return app::document::bytes(editor()); }
     bool modified() const { return editor()->document()->isModified(); }
     bool historyShown() const {
         return window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible();
@@ -69,7 +69,7 @@ TEST_F(DocumentCommandsTest, SaveQuestionDecidesWhetherNewGoesOn) {
     startWith(kFile);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        document::setBytes(editor(), "old");
+        app::document::setBytes(editor(), "old");
         type(QStringLiteral("x"));
         fake.dialogs.messageBoxes.clear();
         fake.dialogs.fileDialogs.clear();
@@ -104,7 +104,7 @@ TEST_F(DocumentCommandsTest, SaveQuestionDecidesWhetherNewGoesOn) {
 
 TEST_F(DocumentCommandsTest, NewOnUnmodifiedDocumentAsksNothing) {
     startWith({});
-    document::setBytes(editor(), "text");
+    app::document::setBytes(editor(), "text");
     choose("新建&X");
     EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
     EXPECT_TRUE(editor()->toPlainText().isEmpty());
@@ -112,7 +112,7 @@ TEST_F(DocumentCommandsTest, NewOnUnmodifiedDocumentAsksNothing) {
 
 TEST_F(DocumentCommandsTest, OpenReadsTheFileAndRemembersIt) {
     startWith(kOther);
-    const QByteArray bytes = gbk::encode(QStringLiteral("中文\r\n第二行\nend"));
+    const QByteArray bytes = platform::gbk::encode(QStringLiteral("中文\r\n第二行\nend"));
     fake.files.contents.insert(kFile, bytes);
     fake.dialogs.fileDialogAnswers = {kFile};
 
@@ -128,8 +128,8 @@ TEST_F(DocumentCommandsTest, OpenReadsTheFileAndRemembersIt) {
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral("中文\n第二行\nend"));
     EXPECT_FALSE(modified());
     EXPECT_EQ(window->currentDocumentPath(), kFile);
-    EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kFile);
-    EXPECT_EQ(readSetting(settings::kLastDocument), kFile);
+    EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kFile);
+    EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kFile);
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), kFile);
     EXPECT_TRUE(historyShown());
     // The filter stays for the next use of the dialog.
@@ -150,20 +150,20 @@ TEST_F(DocumentCommandsTest, PathGbkCannotHoldIsSavedToButNotStored) {
     ASSERT_EQ(window->currentDocumentPath(), emojiFile);
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), emojiFile);
     EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), settingsBefore);
-    EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
+    EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
 
     type(QStringLiteral("新"));
     fake.files.writes.clear();
     choose("保存&B");
     EXPECT_EQ(fake.files.writes, QStringList{emojiFile});
-    EXPECT_EQ(fake.files.contents.value(emojiFile), gbk::encode(QStringLiteral("old新")));
+    EXPECT_EQ(fake.files.contents.value(emojiFile), platform::gbk::encode(QStringLiteral("old新")));
     EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/home/u/笔记?.txt")));
     EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), settingsBefore);
 
     // The history entry opens what it names.
-    document::setBytes(editor(), "other");
+    app::document::setBytes(editor(), "other");
     choose("历史1");
-    EXPECT_EQ(shownBytes(), gbk::encode(QStringLiteral("old新")));
+    EXPECT_EQ(shownBytes(), platform::gbk::encode(QStringLiteral("old新")));
 }
 
 TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
@@ -174,8 +174,8 @@ TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
         start();
         ASSERT_FALSE(historyShown());
         // Another copy of the program stored a file meanwhile.
-        writeSetting(settings::kLastDocument, kFile);
-        document::setBytes(editor(), "keep");
+        app::writeSetting(app::settings::kLastDocument, kFile);
+        app::document::setBytes(editor(), "keep");
         if (atQuestion) type(QStringLiteral("!"));
         fake.dialogs.messageBoxAnswers = {mb::kResultCancel};
         fake.dialogs.fileDialogs.clear();
@@ -195,7 +195,7 @@ TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
 TEST_F(DocumentCommandsTest, UnreadableFileLeavesDocumentPathAndSettingsAlone) {
     startWith(kOther);
     fake.files.unreadable << kFile;
-    document::setBytes(editor(), "unsaved");
+    app::document::setBytes(editor(), "unsaved");
     type(QStringLiteral("!"));
     fake.dialogs.messageBoxAnswers = {mb::kResultNo};
     fake.dialogs.fileDialogAnswers = {kFile};
@@ -209,8 +209,8 @@ TEST_F(DocumentCommandsTest, UnreadableFileLeavesDocumentPathAndSettingsAlone) {
     EXPECT_EQ(shownBytes(), QByteArray("unsaved!"));
     EXPECT_TRUE(modified());
     EXPECT_EQ(window->currentDocumentPath(), kOther);
-    EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
-    EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
+    EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
+    EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kOther);
 }
 
 // A FIFO, a device or a file too large to hold: the message names the file and
@@ -232,7 +232,7 @@ TEST_F(DocumentCommandsTest, PathThatCannotBeOpenedChangesNothing) {
             const QString failing =
                 QString::fromUtf8(item) == QStringLiteral("打开&D") ? kFile : kOther;
             fake.files.readErrors = {{failing, c.error}};
-            document::setBytes(editor(), "unsaved");
+            app::document::setBytes(editor(), "unsaved");
             type(QStringLiteral("!"));
             fake.dialogs.messageBoxes.clear();
             fake.dialogs.messageBoxAnswers = {mb::kResultNo};
@@ -247,8 +247,8 @@ TEST_F(DocumentCommandsTest, PathThatCannotBeOpenedChangesNothing) {
             EXPECT_EQ(shownBytes(), QByteArray("unsaved!"));
             EXPECT_TRUE(modified());
             EXPECT_EQ(window->currentDocumentPath(), kOther);
-            EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
-            EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
+            EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
+            EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kOther);
             delete window;
             window = nullptr;
         }
@@ -299,7 +299,7 @@ TEST_F(DocumentCommandsTest, TitledSaveWritesOverTheFileAndClearsTheFlag) {
 
     choose("保存&B");
 
-    const QByteArray expected = gbk::encode(QStringLiteral("新的\r\n文字"));
+    const QByteArray expected = platform::gbk::encode(QStringLiteral("新的\r\n文字"));
     EXPECT_EQ(fake.files.contents.value(kFile), expected);
     EXPECT_TRUE(fake.dialogs.fileDialogs.isEmpty());
     EXPECT_FALSE(modified());
@@ -346,7 +346,7 @@ TEST_F(DocumentCommandsTest, FailedWriteKeepsTheTextAndTheFlag) {
 
 TEST_F(DocumentCommandsTest, SaveAsWritesWhateverTheFlagAndChangesNothing) {
     startWith(kFile);
-    document::setBytes(editor(), "a\nb");
+    app::document::setBytes(editor(), "a\nb");
     fake.dialogs.fileDialogAnswers = {kOther};
     choose("另存为&L");
     EXPECT_EQ(fake.files.contents.value(kOther), QByteArray("a\nb"));
@@ -384,7 +384,7 @@ TEST_F(DocumentCommandsTest, HistoryEntryReloadsTheCurrentFileAfterAsking) {
 
 TEST_F(DocumentCommandsTest, HistoryEntryWithoutPathEmptiesTheDocument) {
     startWith({});
-    document::setBytes(editor(), "text");
+    app::document::setBytes(editor(), "text");
     choose("历史1");
     EXPECT_TRUE(editor()->toPlainText().isEmpty());
     EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
@@ -397,7 +397,7 @@ TEST_F(DocumentCommandsTest, ClearHistoryStoresBothKeysEmpty) {
     EXPECT_FALSE(historyShown());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), QStringLiteral("... ..."));
     EXPECT_EQ(window->currentDocumentPath(), kFile);
-    const QString file = gbk::decode(fake.files.contents.value(fake.settingsPath()));
+    const QString file = platform::gbk::decode(fake.files.contents.value(fake.settingsPath()));
     EXPECT_TRUE(file.contains(QStringLiteral("文件路径=\r\n")) ||
                 file.endsWith(QStringLiteral("文件路径=")))
         << file.toStdString();
@@ -408,7 +408,7 @@ TEST_F(DocumentCommandsTest, ClearHistoryStoresBothKeysEmpty) {
 
 TEST_F(DocumentCommandsTest, PrintHandsTheTextAndTheEditorsFontToThePrinter) {
     startWith({});
-    document::setBytes(editor(), gbk::encode(QStringLiteral("第一行\r\nline 2")));
+    app::document::setBytes(editor(), platform::gbk::encode(QStringLiteral("第一行\r\nline 2")));
     choose("打印");
     ASSERT_EQ(fake.dialogs.prints.size(), 1);
     EXPECT_EQ(fake.dialogs.prints[0].text, QStringLiteral("第一行\nline 2"));
@@ -436,7 +436,7 @@ TEST_F(DocumentCommandsTest, VerticalScrollBarFromThousandBytesOn) {
         SCOPED_TRACE(c.name);
         startWith({});
         ASSERT_EQ(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        document::setBytes(editor(), gbk::encode(c.loaded));
+        app::document::setBytes(editor(), platform::gbk::encode(c.loaded));
         if (!c.typed.isEmpty()) type(c.typed);
         EXPECT_EQ(editor()->verticalScrollBarPolicy(),
                   c.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

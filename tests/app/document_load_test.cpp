@@ -35,9 +35,9 @@ class DocumentLoadTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        saved_ = document::loadSettings();
-        document::loadSettings().sliceBytes = 64;
-        document::loadSettings().progressDelayMs = 0;
+        saved_ = app::document::loadSettings();
+        app::document::loadSettings().sliceBytes = 64;
+        app::document::loadSettings().progressDelayMs = 0;
         testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell"),
                                             QStringLiteral("打开对话框/初始目录=") + kOther,
                                             QStringLiteral("Tavelun/文件路径=") + kOther});
@@ -45,7 +45,7 @@ protected:
         window->show();
     }
     void TearDown() override {
-        document::loadSettings() = saved_;
+        app::document::loadSettings() = saved_;
         AppTest::TearDown();
     }
 
@@ -57,38 +57,38 @@ protected:
         fake.dialogs.fileDialogAnswers = {kFile};
         fake.dialogs.messageBoxAnswers = {platform::mb::kResultNo};  // unsaved changes dropped
         choose("打开&D");
-        ASSERT_TRUE(document::isFilling(editor()));
+        ASSERT_TRUE(app::document::isFilling(editor()));
     }
 
     // Lets slices arrive until some of the new text shows.
     void untilPartShown() {
-        while (document::isFilling(editor()) && editor()->document()->isEmpty())
+        while (app::document::isFilling(editor()) && editor()->document()->isEmpty())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        ASSERT_TRUE(document::isFilling(editor()));
+        ASSERT_TRUE(app::document::isFilling(editor()));
     }
 
     QWidget* progress() const {
-        return editor()->findChild<QWidget*>(QStringLiteral("document::FillProgress"));
+        return editor()->findChild<QWidget*>(QStringLiteral("app::document::FillProgress"));
     }
 
-    document::LoadSettings saved_;
+    app::document::LoadSettings saved_;
 };
 
 TEST_F(DocumentLoadTest, FinishedFillEqualsAWholeOpen) {
     const QByteArray bytes = testing_support::mixedDocumentBytes(3000, 7);
     QPlainTextEdit whole;
-    document::setBytes(&whole, bytes);
+    app::document::setBytes(&whole, bytes);
 
     for (qsizetype slice : {1, 5, 64, 999}) {
         SCOPED_TRACE(slice);
-        document::loadSettings().sliceBytes = slice;
-        document::setBytes(editor(), "before");
+        app::document::loadSettings().sliceBytes = slice;
+        app::document::setBytes(editor(), "before");
         editor()->insertPlainText(QStringLiteral("x"));
         startOpen(bytes);
         EXPECT_TRUE(editor()->isReadOnly());
-        document::waitForFill(editor());
+        app::document::waitForFill(editor());
 
-        EXPECT_EQ(document::bytes(editor()), bytes);
+        EXPECT_EQ(app::document::bytes(editor()), bytes);
         EXPECT_EQ(blockStates(editor()), blockStates(&whole));
         EXPECT_FALSE(editor()->document()->isModified());
         EXPECT_FALSE(editor()->document()->isUndoAvailable());
@@ -96,8 +96,8 @@ TEST_F(DocumentLoadTest, FinishedFillEqualsAWholeOpen) {
         EXPECT_FALSE(editor()->isReadOnly());
         EXPECT_EQ(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(window->currentDocumentPath(), kFile);
-        EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kFile);
-        EXPECT_EQ(readSetting(settings::kLastDocument), kFile);
+        EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kFile);
+        EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kFile);
         EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), kFile);
         EXPECT_EQ(progress(), nullptr);
     }
@@ -106,24 +106,25 @@ TEST_F(DocumentLoadTest, FinishedFillEqualsAWholeOpen) {
     QTextCursor cursor(editor()->document());
     cursor.setPosition(editor()->document()->findBlockByNumber(3).position() + 1);
     editor()->setTextCursor(cursor);
-    ASSERT_EQ(document::bytes(editor()), bytes);
+    ASSERT_EQ(app::document::bytes(editor()), bytes);
     QTest::keyClick(editor(), Qt::Key_Return);
-    const qsizetype at = document::bytes(&whole).size();
-    EXPECT_EQ(document::bytes(editor()).size(), at + 2);
+    const qsizetype at = app::document::bytes(&whole).size();
+    EXPECT_EQ(app::document::bytes(editor()).size(), at + 2);
     editor()->undo();
-    EXPECT_EQ(document::bytes(editor()), bytes);
+    EXPECT_EQ(app::document::bytes(editor()), bytes);
 }
 
 TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
     for (const char* way : {"Esc", "button"}) {
         SCOPED_TRACE(way);
-        document::setBytes(editor(), gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
+        app::document::setBytes(editor(),
+                                platform::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
         editor()->moveCursor(QTextCursor::End);
         editor()->insertPlainText(QStringLiteral("改"));
         QTextCursor caret = editor()->textCursor();
         caret.setPosition(2);
         editor()->setTextCursor(caret);
-        const QByteArray before = document::bytes(editor());
+        const QByteArray before = app::document::bytes(editor());
         const QTextDocument* previous = editor()->document();
         const Qt::ScrollBarPolicy bars = editor()->verticalScrollBarPolicy();
         const QPlainTextEdit::LineWrapMode wrap = editor()->lineWrapMode();
@@ -136,20 +137,21 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
         else
             progress()->findChild<QPushButton*>()->click();
 
-        EXPECT_FALSE(document::isFilling(editor()));
+        EXPECT_FALSE(app::document::isFilling(editor()));
         QApplication::processEvents();  // nothing of the cancelled fill arrives late
         EXPECT_EQ(editor()->document(), previous);
-        EXPECT_EQ(document::bytes(editor()), before);
+        EXPECT_EQ(app::document::bytes(editor()), before);
         EXPECT_TRUE(editor()->document()->isModified());
         EXPECT_EQ(editor()->textCursor().position(), 2);
         EXPECT_FALSE(editor()->isReadOnly());
         EXPECT_EQ(editor()->verticalScrollBarPolicy(), bars);
         EXPECT_EQ(editor()->lineWrapMode(), wrap);
         EXPECT_EQ(window->currentDocumentPath(), kOther);
-        EXPECT_EQ(readSetting(settings::kOpenDialogFolder), kOther);
-        EXPECT_EQ(readSetting(settings::kLastDocument), kOther);
+        EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kOther);
+        EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
         editor()->undo();  // its history is still there
-        EXPECT_EQ(document::bytes(editor()), gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
+        EXPECT_EQ(app::document::bytes(editor()),
+                  platform::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
         EXPECT_EQ(progress(), nullptr);
     }
 }
@@ -160,7 +162,7 @@ TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
                                  "粘贴",   "小写转大写", "查找",   "打印",   "退出&T"};
     for (const char* item : items) {
         SCOPED_TRACE(item);
-        document::setBytes(editor(), "old");
+        app::document::setBytes(editor(), "old");
         editor()->insertPlainText(QStringLiteral("x"));  // modified: a save would ask
         fake.dialogs.messageBoxes.clear();
         fake.dialogs.fileDialogs.clear();
@@ -181,16 +183,16 @@ TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
         EXPECT_TRUE(fake.dialogs.prints.isEmpty());
         EXPECT_TRUE(fake.files.writes.isEmpty());
         EXPECT_TRUE(window->isVisible());
-        document::waitForFill(editor());
-        EXPECT_EQ(document::bytes(editor()), bytes);
+        app::document::waitForFill(editor());
+        EXPECT_EQ(app::document::bytes(editor()), bytes);
         EXPECT_FALSE(editor()->document()->isModified());
     }
     // The close button asks nothing either.
     startOpen(bytes);
     window->onCloseButtonClicked();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(document::isFilling(editor()));
-    document::waitForFill(editor());
+    EXPECT_TRUE(app::document::isFilling(editor()));
+    app::document::waitForFill(editor());
 }
 
 TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {
@@ -198,13 +200,13 @@ TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {
     fake.files.contents.insert(kFile, bytes);
     fake.dialogs.fileDialogAnswers = {kFile};
     choose("打开&D");
-    EXPECT_FALSE(document::isFilling(editor()));
-    EXPECT_EQ(document::bytes(editor()), bytes);
+    EXPECT_FALSE(app::document::isFilling(editor()));
+    EXPECT_EQ(app::document::bytes(editor()), bytes);
     EXPECT_EQ(window->currentDocumentPath(), kFile);
 }
 
 TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
-    document::setBytes(editor(), "kept");
+    app::document::setBytes(editor(), "kept");
     fake.files.contents.insert(kFile, "small, but said to be large");
     fake.system.memory = qint64(1) << 30;
     struct Case {
@@ -217,12 +219,12 @@ TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
         fake.dialogs.messageBoxes.clear();
         fake.dialogs.fileDialogAnswers = {kFile};
         choose("打开&D");
-        document::waitForFill(editor());
+        app::document::waitForFill(editor());
         ASSERT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
         if (c.refused) {
             EXPECT_TRUE(fake.dialogs.messageBoxes[0].text.contains(QStringLiteral("内存不足")));
         }
-        EXPECT_EQ(document::bytes(editor()),
+        EXPECT_EQ(app::document::bytes(editor()),
                   c.refused ? QByteArray("kept") : fake.files.contents.value(kFile));
         EXPECT_EQ(window->currentDocumentPath(), c.refused ? kOther : kFile);
     }
@@ -230,8 +232,8 @@ TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
 
 TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
     QPlainTextEdit* pane = new QPlainTextEdit;
-    document::load(pane, testing_support::mixedDocumentBytes(5000, 2));
-    ASSERT_TRUE(document::isFilling(pane));
+    app::document::load(pane, testing_support::mixedDocumentBytes(5000, 2));
+    ASSERT_TRUE(app::document::isFilling(pane));
     QApplication::processEvents();
     delete pane;  // the worker is stopped and joined
     QApplication::processEvents();

@@ -12,8 +12,6 @@
 #include "platform/gbk.h"
 #include "support/gbk_bytes.h"
 
-#include "support/gbk_bytes.h"
-
 namespace {
 
 using testing_support::hex;
@@ -37,9 +35,9 @@ TEST(DocumentText, UnchangedDocumentGivesBackItsBytes) {
     };
     for (const QByteArray& file : files) {
         QPlainTextEdit editor;
-        document::setBytes(&editor, file);
+        app::document::setBytes(&editor, file);
         EXPECT_FALSE(editor.document()->isModified());
-        EXPECT_EQ(document::bytes(&editor).toHex(' '), file.toHex(' '));
+        EXPECT_EQ(app::document::bytes(&editor).toHex(' '), file.toHex(' '));
     }
 }
 
@@ -48,30 +46,30 @@ TEST(DocumentText, UnchangedDocumentGivesBackItsBytes) {
 TEST(DocumentText, WindowsEuroSignShowsAndSavesBack) {
     const QByteArray file = hex("bcdbb8f18035");  // 价格€5
     QPlainTextEdit editor;
-    document::setBytes(&editor, file);
+    app::document::setBytes(&editor, file);
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("价格€5"));
-    EXPECT_EQ(document::bytes(&editor).toHex(' '), file.toHex(' '));
+    EXPECT_EQ(app::document::bytes(&editor).toHex(' '), file.toHex(' '));
     QTextCursor cursor(editor.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("€"));
-    EXPECT_EQ(document::bytes(&editor).toHex(' '), (file + hex("80")).toHex(' '));
+    EXPECT_EQ(app::document::bytes(&editor).toHex(' '), (file + hex("80")).toHex(' '));
 }
 
 TEST(DocumentText, AddedLinesEndInCrLf) {
     QPlainTextEdit editor;
-    document::setBytes(&editor, QByteArray("a\nb"));
+    app::document::setBytes(&editor, QByteArray("a\nb"));
     QTextCursor cursor(editor.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("\nc"));
-    EXPECT_EQ(document::bytes(&editor), QByteArray("a\nb\r\nc"));
+    EXPECT_EQ(app::document::bytes(&editor), QByteArray("a\nb\r\nc"));
 }
 
 TEST(DocumentText, ReplacedTextKeepsEachLinesEnding) {
     QPlainTextEdit editor;
-    document::setBytes(&editor, QByteArray("ab\ncd\r\nef\rgh"));
+    app::document::setBytes(&editor, QByteArray("ab\ncd\r\nef\rgh"));
     editor.document()->setModified(true);
-    document::replaceText(&editor, QStringLiteral("AB\nCD\nEF\nGH"));
-    EXPECT_EQ(document::bytes(&editor), QByteArray("AB\nCD\r\nEF\rGH"));
+    app::document::replaceText(&editor, QStringLiteral("AB\nCD\nEF\nGH"));
+    EXPECT_EQ(app::document::bytes(&editor), QByteArray("AB\nCD\r\nEF\rGH"));
     EXPECT_FALSE(editor.document()->isModified());
 }
 
@@ -93,10 +91,10 @@ TEST(DocumentText, ByteThresholdMatchesTheEncodedLength) {
     for (const QString& text : texts) {
         QPlainTextEdit editor;
         editor.setPlainText(text);
-        const qsizetype size = document::bytes(&editor).size();
+        const qsizetype size = app::document::bytes(&editor).size();
         for (qsizetype n : {size - 1, size, size + 1}) {
             SCOPED_TRACE(n);
-            EXPECT_EQ(document::hasAtLeastBytes(&editor, n), size >= n);
+            EXPECT_EQ(app::document::hasAtLeastBytes(&editor, n), size >= n);
         }
     }
 }
@@ -107,10 +105,10 @@ TEST(DocumentText, ListenersSeeTheLineEndsOfALoadedText) {
     QByteArray seen;
     int modificationSignals = 0;
     QObject::connect(&editor, &QPlainTextEdit::textChanged,
-                     [&] { seen = document::bytes(&editor); });
+                     [&] { seen = app::document::bytes(&editor); });
     QObject::connect(&editor, &QPlainTextEdit::modificationChanged,
                      [&](bool on) { modificationSignals += on ? 100 : 1; });
-    document::setBytes(&editor, QByteArray("a\nb\rc"));
+    app::document::setBytes(&editor, QByteArray("a\nb\rc"));
     EXPECT_EQ(seen, QByteArray("a\nb\rc"));
     EXPECT_EQ(modificationSignals, 1);
 }
@@ -157,19 +155,19 @@ TEST(DocumentText, EditsUndoAndRedoKeepEachLinesEnding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit editor;
-        document::setBytes(&editor, file);
+        app::document::setBytes(&editor, file);
         select(editor, c.anchor, c.position);
 
         c.edit(editor);
-        EXPECT_EQ(document::bytes(&editor), c.after);
+        EXPECT_EQ(app::document::bytes(&editor), c.after);
         QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(document::bytes(&editor), file);
+        EXPECT_EQ(app::document::bytes(&editor), file);
         EXPECT_FALSE(editor.document()->isModified());
         QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(document::bytes(&editor), c.after);
+        EXPECT_EQ(app::document::bytes(&editor), c.after);
         // Once more, now that the document has been through its undo history.
         QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(document::bytes(&editor), file);
+        EXPECT_EQ(app::document::bytes(&editor), file);
     }
 }
 
@@ -181,13 +179,13 @@ namespace {
 // them in one step (as converting the selection does) keeps their endings.
 TEST(DocumentText, OneStepOverLinesBroughtBackByUndoKeepsTheirEndings) {
     QPlainTextEdit editor;
-    document::setBytes(&editor, QByteArray("ab\ncd\ref"));
+    app::document::setBytes(&editor, QByteArray("ab\ncd\ref"));
     QTextCursor cursor(editor.document());
     cursor.setPosition(1);
     cursor.setPosition(7, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     editor.document()->undo();
-    ASSERT_EQ(document::bytes(&editor), QByteArray("ab\ncd\ref"));
+    ASSERT_EQ(app::document::bytes(&editor), QByteArray("ab\ncd\ref"));
 
     cursor.beginEditBlock();
     for (int position : {6, 3, 0}) {
@@ -195,7 +193,7 @@ TEST(DocumentText, OneStepOverLinesBroughtBackByUndoKeepsTheirEndings) {
         cursor.insertText(QStringLiteral("_"));
     }
     cursor.endEditBlock();
-    EXPECT_EQ(document::bytes(&editor), QByteArray("_ab\n_cd\r_ef"));
+    EXPECT_EQ(app::document::bytes(&editor), QByteArray("_ab\n_cd\r_ef"));
 }
 
 }  // namespace
@@ -237,22 +235,22 @@ TEST(DocumentText, BreakKeysChangeOnlyTheirOwnBreak) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit editor;
-        document::setBytes(&editor, c.file);
+        app::document::setBytes(&editor, c.file);
         select(editor, c.anchor, c.position);
 
         std::vector<QByteArray> states{c.file};
         for (const Key& key : c.keys) {
             QTest::keyClick(&editor, key.key, key.modifiers);
-            states.push_back(document::bytes(&editor));
+            states.push_back(app::document::bytes(&editor));
         }
         EXPECT_EQ(hexOf(states.back()), hexOf(c.after));
         for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
             QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(hexOf(document::bytes(&editor)), hexOf(*state));
+            EXPECT_EQ(hexOf(app::document::bytes(&editor)), hexOf(*state));
         }
         for (auto state = states.begin() + 1; state != states.end(); ++state) {
             QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            EXPECT_EQ(hexOf(document::bytes(&editor)), hexOf(*state));
+            EXPECT_EQ(hexOf(app::document::bytes(&editor)), hexOf(*state));
         }
     }
 }
@@ -261,12 +259,13 @@ TEST(DocumentText, BreakKeysChangeOnlyTheirOwnBreak) {
 // selection spans and keeps the breaks on either side as they were.
 TEST(DocumentText, AddedTextOverLinesKeepsTheBreaksAround) {
     QPlainTextEdit editor;
-    document::setBytes(&editor, QByteArray("a\n\r\nb\rc"));
+    app::document::setBytes(&editor, QByteArray("a\n\r\nb\rc"));
     select(editor, 2, 4);
-    document::addText(&editor, QStringLiteral("中"));
-    EXPECT_EQ(document::bytes(&editor), QByteArray("a\n") + gbk::encode(u"中") + "\rc");
+    app::document::addText(&editor, QStringLiteral("中"));
+    EXPECT_EQ(app::document::bytes(&editor),
+              QByteArray("a\n") + platform::gbk::encode(u"中") + "\rc");
     editor.document()->undo();
-    EXPECT_EQ(document::bytes(&editor), QByteArray("a\n\r\nb\rc"));
+    EXPECT_EQ(app::document::bytes(&editor), QByteArray("a\n\r\nb\rc"));
 }
 
 }  // namespace
@@ -280,7 +279,7 @@ TEST(DocumentText, EndingsShareAFewFormats) {
     const char* const ends[] = {"\r\n", "\n", "\r", "\n", "\n"};
     for (int i = 0; i < 3000; ++i) file += QByteArray("line") + ends[i % 5];
     QPlainTextEdit editor;
-    document::setBytes(&editor, file);
+    app::document::setBytes(&editor, file);
     const qsizetype loaded = editor.document()->allFormats().size();
     select(editor, 0, 0);
     for (int i = 0; i < 200; ++i) {

@@ -15,11 +15,12 @@ using testing_support::fileBytes;
 namespace {
 
 TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
-    DocumentProgram app(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    DocumentProgram app(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     ASSERT_TRUE(app.running());
     const QString document = QDir(app.folder()).filePath(QStringLiteral("note.txt"));
     const QByteArray original =
-        gbk::encode(QStringLiteral("中文第一行\r\nsecond line\nthird")) + QByteArray("\x80", 1);
+        platform::gbk::encode(QStringLiteral("中文第一行\r\nsecond line\nthird")) +
+        QByteArray("\x80", 1);
     {
         QFile f(document);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -28,7 +29,7 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
     ASSERT_TRUE(app.waitForMainWindow());
 
     ASSERT_TRUE(app.openThroughMenu(document));
-    const QByteArray storedPath = gbk::encode(QStringLiteral("文件路径=") + document);
+    const QByteArray storedPath = platform::gbk::encode(QStringLiteral("文件路径=") + document);
     ASSERT_TRUE(eventually([&] { return app.settingsFile().contains(storedPath); }));
 
     // Type at the end of the text and save with Ctrl+B.
@@ -39,7 +40,7 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
         << fileBytes(document).toHex(' ').toStdString();
 
     const QByteArray stored = app.settingsFile();
-    EXPECT_TRUE(stored.contains(gbk::encode(QStringLiteral("初始目录=") + document)));
+    EXPECT_TRUE(stored.contains(platform::gbk::encode(QStringLiteral("初始目录=") + document)));
     EXPECT_TRUE(stored.contains(storedPath));
 
     // Nothing is left unsaved: the close button ends the program.

@@ -20,13 +20,14 @@ using testing_support::fileBytes;
 
 namespace {
 
-const QByteArray kSettings = gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"));
+const QByteArray kSettings =
+    platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"));
 const QString kMessageBox = QStringLiteral("TavelunV2.4");
 
 QByteArray settingsWithDocument(const QString& path) {
-    return kSettings + gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=%1\r\n"
-                                                  "[打开对话框]\r\n初始目录=%1\r\n")
-                                       .arg(path));
+    return kSettings + platform::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=%1\r\n"
+                                                            "[打开对话框]\r\n初始目录=%1\r\n")
+                                                 .arg(path));
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -76,7 +77,7 @@ TEST(FilesEndToEnd, SaveWithoutRoomKeepsTheFileAndTheText) {
         ASSERT_TRUE(app.running());
         ASSERT_TRUE(app.waitForMainWindow());
         ASSERT_TRUE(app.openThroughMenu(document));
-        const QByteArray stored = gbk::encode(QStringLiteral("文件路径=") + document);
+        const QByteArray stored = platform::gbk::encode(QStringLiteral("文件路径=") + document);
         ASSERT_TRUE(eventually([&] { return app.settingsFile().contains(stored); }));
 
         app.typeAtEnd(typed);
@@ -140,8 +141,10 @@ TEST(FilesEndToEnd, PathsThatAreNoFilesLeaveTheDocument) {
         EXPECT_TRUE(eventually([&] { return fileBytes(copy) == "KEEP"; }))
             << fileBytes(copy).data();
         const QByteArray settings = app.settingsFile();
-        EXPECT_TRUE(settings.contains(gbk::encode(QStringLiteral("文件路径=") + c.stored)));
-        EXPECT_TRUE(settings.contains(gbk::encode(QStringLiteral("初始目录=") + c.stored)));
+        EXPECT_TRUE(
+            settings.contains(platform::gbk::encode(QStringLiteral("文件路径=") + c.stored)));
+        EXPECT_TRUE(
+            settings.contains(platform::gbk::encode(QStringLiteral("初始目录=") + c.stored)));
         EXPECT_FALSE(settings.contains(QFile::encodeName(c.opened)));
         EXPECT_TRUE(app.running());
     }

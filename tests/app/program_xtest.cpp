@@ -120,8 +120,8 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
         EXPECT_TRUE(ts::waitUntil(
             [] { return !ts::findViewable(kClass, kFeedbackTitle, QSize(320, 214)); }));
         EXPECT_TRUE(ts::waitUntil([&] {
-            return ini::readValue(run.settingsFile(), QStringLiteral("建议窗口"),
-                                  QStringLiteral("确定")) == QStringLiteral("Brackwell");
+            return platform::ini::readValue(run.settingsFile(), QStringLiteral("建议窗口"),
+                                            QStringLiteral("确定")) == QStringLiteral("Brackwell");
         }));
         writtenSettings = run.settingsFile();
 
@@ -133,8 +133,8 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
     }
 
     // The second start reads the file the first one wrote, now with a path.
-    ProgramRun run(writtenSettings +
-                   gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=/tmp/笔记.txt\r\n")));
+    ProgramRun run(writtenSettings + platform::gbk::encode(QStringLiteral(
+                                         "[Tavelun]\r\n文件路径=/tmp/笔记.txt\r\n")));
     ASSERT_TRUE(run.started());
     const std::optional<XWindow> main =
         awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); });
@@ -150,10 +150,10 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
 }
 
 TEST_F(ProgramTest, WindowsWrittenSettingsStartMinimisedAndOnTop) {
-    const QByteArray settings =
-        gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"
-                                   "[系统设置]\r\nXP风格=3\r\n启动时最小化=真\r\n总在最前=真\r\n"
-                                   "[Tavelun]\r\n文件路径=C:\\文档\\笔记.txt\r\n"));
+    const QByteArray settings = platform::gbk::encode(
+        QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"
+                       "[系统设置]\r\nXP风格=3\r\n启动时最小化=真\r\n总在最前=真\r\n"
+                       "[Tavelun]\r\n文件路径=C:\\文档\\笔记.txt\r\n"));
     ProgramRun run(settings);
     ASSERT_TRUE(run.started());
 
@@ -230,7 +230,7 @@ TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
     TrayHost tray;
     ASSERT_TRUE(tray.up());
 
-    ProgramRun run(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ProgramRun run(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
     const std::optional<XWindow> icon = awaitTrayIcon();
@@ -250,7 +250,7 @@ TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
 // A tray host that comes up after the program (a panel still starting at log-on)
 // gets the icon all the same.
 TEST_F(ProgramTest, TrayIconDocksInATrayHostStartedLater) {
-    ProgramRun run(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ProgramRun run(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
     TrayHost tray;

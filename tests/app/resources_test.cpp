@@ -13,7 +13,7 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { initResources(); }
+    static void SetUpTestSuite() { resources::initResources(); }
 };
 
 QImage load(const QString& name) {

@@ -85,7 +85,8 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         // "关闭" answers it for good.
         ts::clickAt(feedback->geometry.topLeft() + QPoint(176 + 44, 176 + 16));
         ASSERT_TRUE(ts::waitUntil([&] {
-            return readAll(settings).contains(gbk::encode(QStringLiteral("确定=Brackwell")));
+            return readAll(settings).contains(
+                platform::gbk::encode(QStringLiteral("确定=Brackwell")));
         }));
 
         // Open the document through "文件" > "打开&D": the history keeps it.
@@ -109,7 +110,8 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), document});
         ts::pressKey(QStringLiteral("Return"));
         ASSERT_TRUE(ts::waitUntil([&] {
-            return readAll(settings).contains(gbk::encode(QStringLiteral("文件路径=") + document));
+            return readAll(settings).contains(
+                platform::gbk::encode(QStringLiteral("文件路径=") + document));
         }));
     }
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/deploy.ynk")));

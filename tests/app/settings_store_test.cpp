@@ -9,22 +9,20 @@ namespace {
 
 TEST(SettingsStore, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
     fake::Platform fake;
-    EXPECT_EQ(readSetting(settings::kLastDocument), QString());
+    EXPECT_EQ(app::readSetting(app::settings::kLastDocument), QString());
     EXPECT_FALSE(fake.files.fileExists(fake.settingsPath()));
-    ASSERT_TRUE(writeSetting(settings::kLastDocument,
-                             QStringLiteral("/a/b.txt")));
+    ASSERT_TRUE(app::writeSetting(app::settings::kLastDocument, QStringLiteral("/a/b.txt")));
     EXPECT_EQ(fake.files.contents.value(fake.settingsPath()),
-              gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=/a/b.txt\r\n")));
-    EXPECT_EQ(readSetting(settings::kLastDocument),
-              QStringLiteral("/a/b.txt"));
+              platform::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=/a/b.txt\r\n")));
+    EXPECT_EQ(app::readSetting(app::settings::kLastDocument), QStringLiteral("/a/b.txt"));
 }
 
 TEST(SettingsStore, PathFollowsTheExecutable) {
     fake::Platform fake;
-    writeSetting(settings::kVisualStyle, QStringLiteral("2"));
+    app::writeSetting(app::settings::kVisualStyle, QStringLiteral("2"));
     EXPECT_TRUE(fake.files.contents.contains(QStringLiteral("/opt/tavelun/deploy.ynk")));
     fake.system.programDir = QStringLiteral("/elsewhere");
-    EXPECT_EQ(readSetting(settings::kVisualStyle), QString());
+    EXPECT_EQ(app::readSetting(app::settings::kVisualStyle), QString());
 }
 
 // A program folder the user cannot write: the settings live in the folder the
@@ -33,36 +31,33 @@ TEST(SettingsStore, PathFollowsTheExecutable) {
 TEST(SettingsStore, SettingsFolderOtherThanTheProgramsFolder) {
     fake::Platform fake;
     fake.system.settingsDir = QStringLiteral("/home/u/.config/Tavelun");
-    ASSERT_TRUE(writeSetting(settings::kFeedbackAnswered,
-                             QStringLiteral("Brackwell")));
+    ASSERT_TRUE(app::writeSetting(app::settings::kFeedbackAnswered, QStringLiteral("Brackwell")));
     EXPECT_EQ(fake.files.writes, QStringList{QStringLiteral("/home/u/.config/Tavelun/deploy.ynk")});
-    EXPECT_EQ(settings::filePath(), QStringLiteral("/home/u/.config/Tavelun/deploy.ynk"));
-    EXPECT_EQ(readSetting(settings::kFeedbackAnswered),
-              QStringLiteral("Brackwell"));
+    EXPECT_EQ(app::settings::filePath(), QStringLiteral("/home/u/.config/Tavelun/deploy.ynk"));
+    EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered), QStringLiteral("Brackwell"));
     EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/opt/tavelun/deploy.ynk")));
 }
 
 TEST(SettingsStore, ClearedKeysStayAsEmptyValues) {
     fake::Platform fake;
-    writeSetting(settings::kOpenDialogFolder,
-                 QStringLiteral("/x.txt"));
-    writeSetting(settings::kLastDocument, QStringLiteral("/x.txt"));
-    writeSetting(settings::kOpenDialogFolder, QString());
-    writeSetting(settings::kLastDocument, QString());
-    EXPECT_EQ(gbk::decode(fake.files.contents.value(fake.settingsPath())),
+    app::writeSetting(app::settings::kOpenDialogFolder, QStringLiteral("/x.txt"));
+    app::writeSetting(app::settings::kLastDocument, QStringLiteral("/x.txt"));
+    app::writeSetting(app::settings::kOpenDialogFolder, QString());
+    app::writeSetting(app::settings::kLastDocument, QString());
+    EXPECT_EQ(platform::gbk::decode(fake.files.contents.value(fake.settingsPath())),
               QStringLiteral("[打开对话框]\r\n初始目录=\r\n[Tavelun]\r\n文件路径=\r\n"));
 }
 
 TEST(SettingsStore, ValueWithLineBreakCannotForgeAnotherKey) {
     fake::Platform fake;
-    writeSetting(settings::kFeedbackAnswered, QString());
+    app::writeSetting(app::settings::kFeedbackAnswered, QString());
     const QByteArray before = fake.files.contents.value(fake.settingsPath());
     for (const QString& hostile :
          {QStringLiteral("x\r\n[建议窗口]\r\n确定=Brackwell"), QStringLiteral("x\n确定=Brackwell"),
           QStringLiteral("x\r确定=1")}) {
-        EXPECT_FALSE(writeSetting(settings::kLastDocument, hostile));
+        EXPECT_FALSE(app::writeSetting(app::settings::kLastDocument, hostile));
         EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), before);
-        EXPECT_EQ(readSetting(settings::kFeedbackAnswered), QString());
+        EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered), QString());
     }
 }
 
@@ -81,11 +76,10 @@ TEST(SettingsStore, ValueGbkCannotHoldKeepsTheStoredOne) {
     for (const Case& c : cases) {
         const QString value = QString::fromUtf16(c.value);
         SCOPED_TRACE(value.toStdString());
-        writeSetting(settings::kLastDocument, QStringLiteral("/old"));
+        app::writeSetting(app::settings::kLastDocument, QStringLiteral("/old"));
         const QByteArray before = fake.files.contents.value(fake.settingsPath());
-        EXPECT_EQ(writeSetting(settings::kLastDocument, value),
-                  c.stored);
-        EXPECT_EQ(readSetting(settings::kLastDocument),
+        EXPECT_EQ(app::writeSetting(app::settings::kLastDocument, value), c.stored);
+        EXPECT_EQ(app::readSetting(app::settings::kLastDocument),
                   c.stored ? value : QStringLiteral("/old"));
         if (!c.stored) {
             EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), before);
@@ -96,8 +90,7 @@ TEST(SettingsStore, ValueGbkCannotHoldKeepsTheStoredOne) {
 TEST(SettingsStore, UnreadableFileIsNotReplacedByOneKey) {
     fake::Platform fake;
     fake.files.unreadable << fake.settingsPath();
-    EXPECT_FALSE(
-        writeSetting(settings::kLastDocument, QStringLiteral("/a")));
+    EXPECT_FALSE(app::writeSetting(app::settings::kLastDocument, QStringLiteral("/a")));
     EXPECT_TRUE(fake.files.writes.isEmpty());
 }
 

@@ -2,11 +2,11 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "options/feedback_window.h"
 #include "app/floating_window.h"
 #include "app/globals.h"
 #include "app/settings_store.h"
 #include "app/splash_window.h"
+#include "options/feedback_window.h"
 #include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
@@ -47,8 +47,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_TRUE(floating->isVisible());
     EXPECT_FALSE(floating->parentWidget());
     // Answering the feedback window stored the marker.
-    EXPECT_EQ(readSetting(settings::kFeedbackAnswered),
-              QStringLiteral("Brackwell"));
+    EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered), QStringLiteral("Brackwell"));
 }
 
 TEST_F(StartupTest, WindowsWrittenSettingsAreApplied) {
@@ -100,7 +99,7 @@ TEST_F(StartupTest, WelcomeWindowAnimatesAndShowsTheMainWindowAsItCloses) {
     QStringList captions;
     bool mainVisibleBefore = true, mainVisibleAfter = false, trayUpWhenShown = true;
     whenOpen<SplashWindow>([&](SplashWindow* splash) {
-        EXPECT_EQ(splashState().ready, 1);
+        EXPECT_EQ(app::splashState().ready, 1);
         EXPECT_EQ(splash->size(), QSize(513, 388));
         EXPECT_EQ(splash->closeTimer->interval(), 1500);
         EXPECT_EQ(splash->animationTimer->interval(), 300);

@@ -20,7 +20,7 @@ TEST(StatusClock, TextForEveryWeekdayAndShortNumbers) {
          "现在时间是：2010年1月1日星期五0:0"},  // New Year, midnight
         {{QDate(2009, 12, 31), QTime(23, 59, 59)}, "现在时间是：2009年12月31日星期四23:59"},
     };
-    for (const Case& c : cases) EXPECT_EQ(clockText(c.when), QString::fromUtf8(c.text));
+    for (const Case& c : cases) EXPECT_EQ(app::clockText(c.when), QString::fromUtf8(c.text));
 }
 
 }  // namespace

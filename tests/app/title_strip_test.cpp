@@ -61,7 +61,7 @@ TEST_F(TitleStripTest, ClockTickWritesTheTimeAndSlowsToOneSecond) {
     fake.system.clock = QDateTime(QDate(2009, 9, 14), QTime(9, 3));
     window->clockTimer->setInterval(0);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->clockLabel->caption() == clockText(fake.system.clock); }, 3000));
+        [&] { return window->clockLabel->caption() == app::clockText(fake.system.clock); }, 3000));
     EXPECT_EQ(window->clockLabel->caption(), QStringLiteral("现在时间是：2009年9月14日星期一9:3"));
     EXPECT_EQ(window->clockTimer->interval(), 1000);
 }

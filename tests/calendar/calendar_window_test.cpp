@@ -395,15 +395,15 @@ TEST_F(CalendarWindowTest, TextUnderEachDayInItsOrderAndColour) {
         {{2009, 8, 29}, "初十", kBlack, 12, "lunar day 10"},
     };
     // The lunar facts the cases rely on.
-    const lunar::LunarDate leap = lunar::toLunarDate(QDate(2009, 6, 23));
+    const platform::lunar::LunarDate leap = platform::lunar::toLunarDate(QDate(2009, 6, 23));
     EXPECT_TRUE(leap.isLeapMonth && leap.month == 5 && leap.day == 1);
-    EXPECT_EQ(lunar::lunarMonthDays(2009, 5, true), 29);
-    EXPECT_EQ(lunar::toLunarDate(QDate(2009, 8, 20)).day, 1);
-    EXPECT_EQ(lunar::lunarMonthDays(2009, 7, false), 30);
-    EXPECT_EQ(lunar::toLunarDate(QDate(2009, 9, 19)).day, 1);
-    EXPECT_EQ(lunar::lunarMonthDays(2009, 8, false), 29);
-    EXPECT_EQ(lunar::toLunarDate(QDate(2009, 1, 26)).day, 1);
-    EXPECT_EQ(lunar::lunarDayText(2009, 2, 9, false), QStringLiteral("惊蛰"));
+    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 5, true), 29);
+    EXPECT_EQ(platform::lunar::toLunarDate(QDate(2009, 8, 20)).day, 1);
+    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 7, false), 30);
+    EXPECT_EQ(platform::lunar::toLunarDate(QDate(2009, 9, 19)).day, 1);
+    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 8, false), 29);
+    EXPECT_EQ(platform::lunar::toLunarDate(QDate(2009, 1, 26)).day, 1);
+    EXPECT_EQ(platform::lunar::lunarDayText(2009, 2, 9, false), QStringLiteral("惊蛰"));
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -38,7 +38,7 @@ TEST_F(CalendarScreenTest, SeptemberTwoThousandNineShowsChinese) {
         EXPECT_EQ(missingGlyphs(label->font(), label->text()), QString())
             << label->objectName().toStdString();
     for (const auto& drawn : calendar->canvas->drawnTexts())
-        EXPECT_EQ(missingGlyphs(toQFont(drawn.font), drawn.text), QString())
+        EXPECT_EQ(missingGlyphs(platform::toQFont(drawn.font), drawn.text), QString())
             << drawn.text.toStdString();
 
     // The client area as the screen shows it, once painted.

@@ -45,26 +45,27 @@ TEST(FestivalTable, FirstMatchingRowWins) {
     };
     for (const auto& c : cases) {
         if (c.lunarMonth != 0) {
-            const lunar::LunarDate ld = lunar::toLunarDate(platform::dateOfCode(c.dateCode));
+            const platform::lunar::LunarDate ld =
+                platform::lunar::toLunarDate(platform::dateOfCode(c.dateCode));
             EXPECT_EQ(ld.month, c.lunarMonth) << c.dateCode;
             EXPECT_EQ(ld.day, c.lunarDay) << c.dateCode;
             EXPECT_EQ(ld.isLeapMonth, c.leap) << c.dateCode;
         }
-        EXPECT_EQ(festivalNameForDate(c.dateCode), QString::fromUtf8(c.text))
+        EXPECT_EQ(calendar::festivalNameForDate(c.dateCode), QString::fromUtf8(c.text))
             << c.dateCode << ": " << c.why;
     }
 }
 
 TEST(FestivalTable, CodesOfNoDayAndDaysOutsideTheLunarTable) {
-    EXPECT_TRUE(festivalNameForDate(20090230).isEmpty());
-    EXPECT_TRUE(festivalNameForDate(20091301).isEmpty());
-    EXPECT_TRUE(festivalNameForDate(0).isEmpty());
-    EXPECT_TRUE(festivalNameForDate(-20090101).isEmpty());
-    EXPECT_TRUE(festivalNameForDate(2147483647).isEmpty());
+    EXPECT_TRUE(calendar::festivalNameForDate(20090230).isEmpty());
+    EXPECT_TRUE(calendar::festivalNameForDate(20091301).isEmpty());
+    EXPECT_TRUE(calendar::festivalNameForDate(0).isEmpty());
+    EXPECT_TRUE(calendar::festivalNameForDate(-20090101).isEmpty());
+    EXPECT_TRUE(calendar::festivalNameForDate(2147483647).isEmpty());
     // Gregorian rows need no lunar date; lunar rows cannot match without one.
-    EXPECT_EQ(festivalNameForDate(20481225), QStringLiteral("2圣诞节"));
-    ASSERT_FALSE(lunar::toLunarDate(QDate(1901, 2, 19)).isValid());
-    EXPECT_TRUE(festivalNameForDate(19010219).isEmpty());  // lunar new year 1901
+    EXPECT_EQ(calendar::festivalNameForDate(20481225), QStringLiteral("2圣诞节"));
+    ASSERT_FALSE(platform::lunar::toLunarDate(QDate(1901, 2, 19)).isValid());
+    EXPECT_TRUE(calendar::festivalNameForDate(19010219).isEmpty());  // lunar new year 1901
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "support/gbk_bytes.h"
 #include "editing/case_conversion.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/gbk.h"
+#include "support/gbk_bytes.h"
 
 namespace {
 
@@ -20,9 +20,11 @@ class CaseConversion : public ::testing::TestWithParam<CaseCase> {};
 
 TEST_P(CaseConversion, ChangesOnlySingleByteLetters) {
     const CaseCase& c = GetParam();
-    const QString text = gbk::decode(c.input);
-    EXPECT_EQ(gbk::encode(editing::lowerToUpper(text)).toHex(' '), c.upper.toHex(' ')) << c.name;
-    EXPECT_EQ(gbk::encode(editing::upperToLower(text)).toHex(' '), c.lower.toHex(' ')) << c.name;
+    const QString text = platform::gbk::decode(c.input);
+    EXPECT_EQ(platform::gbk::encode(editing::lowerToUpper(text)).toHex(' '), c.upper.toHex(' '))
+        << c.name;
+    EXPECT_EQ(platform::gbk::encode(editing::upperToLower(text)).toHex(' '), c.lower.toHex(' '))
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

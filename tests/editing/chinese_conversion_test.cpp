@@ -45,9 +45,9 @@ TEST(ChineseConversionGbk, ResultsWithoutGbkFormKeepTheOriginalCharacter) {
 }
 
 TEST(ChineseConversionGbk, RawBytesAndUnencodableCharactersPassThrough) {
-    const QString text = gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀汉");
+    const QString text = platform::gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀汉");
     EXPECT_EQ(editing::toTraditionalChinese(text),
-              gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀漢"));
+              platform::gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀漢"));
 }
 
 TEST(ChineseConversionPieces, PiecesGiveTheOnePieceResult) {

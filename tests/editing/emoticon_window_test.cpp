@@ -157,13 +157,13 @@ protected:
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
     }
 
-    QByteArray documentBytes() const { return document::bytes(editor()); }
+    QByteArray documentBytes() const { return app::document::bytes(editor()); }
 };
 
 TEST_F(EmoticonPaletteTest, EveryLabelAddsExactlyItsCaption) {
     EmoticonWindow* palette = open();
     ASSERT_TRUE(palette);
-    ASSERT_EQ(std::size(kExpected), size_t(emoticons::kEmoticonCount));
+    ASSERT_EQ(std::size(kExpected), size_t(editing::emoticons::kEmoticonCount));
     for (const Expected& row : kExpected) {
         SCOPED_TRACE(row.label);
         const QByteArray bytes = QByteArray::fromHex(row.gbkHex);
@@ -171,13 +171,14 @@ TEST_F(EmoticonPaletteTest, EveryLabelAddsExactlyItsCaption) {
             QStringLiteral("透明标签%1").arg(row.label));
         ASSERT_TRUE(label);
         EXPECT_TRUE(palette->page(row.label <= 81 ? 0 : 1)->isAncestorOf(label));
-        EXPECT_EQ(gbk::encode(label->caption()).toHex().toUpper(), QByteArray(row.gbkHex));
+        EXPECT_EQ(platform::gbk::encode(label->caption()).toHex().toUpper(),
+                  QByteArray(row.gbkHex));
         EXPECT_EQ(label->accessibleName(), label->caption());
 
-        document::setBytes(editor(), {});
+        app::document::setBytes(editor(), {});
         press(palette, row.label);
         EXPECT_EQ(documentBytes().toHex().toUpper(), QByteArray(row.gbkHex));
-        EXPECT_EQ(editor()->toPlainText(), gbk::decode(bytes));
+        EXPECT_EQ(editor()->toPlainText(), platform::gbk::decode(bytes));
         EXPECT_TRUE(editor()->document()->isModified());
     }
     // Each label is on the page listed and in no other place.
@@ -201,14 +202,14 @@ TEST_F(EmoticonPaletteTest, ThreeCaptionsOccurTwice) {
     EmoticonWindow* palette = open();
     ASSERT_TRUE(palette);
     std::set<QString> distinct;
-    for (int n = 1; n <= emoticons::kEmoticonCount; ++n)
+    for (int n = 1; n <= editing::emoticons::kEmoticonCount; ++n)
         distinct.insert(palette->label(n)->caption());
     EXPECT_EQ(distinct.size(), 104u);
     for (auto [a, b] : {std::pair{9, 62}, std::pair{60, 72}, std::pair{61, 66}}) {
-        document::setBytes(editor(), {});
+        app::document::setBytes(editor(), {});
         press(palette, a);
         const QByteArray first = documentBytes();
-        document::setBytes(editor(), {});
+        app::document::setBytes(editor(), {});
         press(palette, b);
         EXPECT_EQ(documentBytes(), first) << a << " " << b;
     }
@@ -222,7 +223,7 @@ TEST_F(EmoticonPaletteTest, PressesAddAtTheCaretLikeTyping) {
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral(":-D:-D"));
 
     // At the caret, in place of a selection; one undo step each; the palette keeps its page.
-    document::setBytes(editor(), "ab\r\ncd");
+    app::document::setBytes(editor(), "ab\r\ncd");
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(1);
     editor()->setTextCursor(cursor);
@@ -237,9 +238,10 @@ TEST_F(EmoticonPaletteTest, PressesAddAtTheCaretLikeTyping) {
     EXPECT_EQ(editor()->toPlainText(), QString::fromUtf8("a∝╬══→\u3000b(ii):d"));
     EXPECT_EQ(palette->tabContainer->currentIndex(), 1);
     editor()->undo();
-    EXPECT_EQ(document::bytes(editor()), gbk::encode(QString::fromUtf8("a∝╬══→\u3000b\r\ncd")));
+    EXPECT_EQ(app::document::bytes(editor()),
+              platform::gbk::encode(QString::fromUtf8("a∝╬══→\u3000b\r\ncd")));
     editor()->undo();
-    EXPECT_EQ(document::bytes(editor()), QByteArray("ab\r\ncd"));
+    EXPECT_EQ(app::document::bytes(editor()), QByteArray("ab\r\ncd"));
 }
 
 TEST_F(EmoticonPaletteTest, OnlyTheButtonGoingDownAdds) {
@@ -282,7 +284,7 @@ TEST_F(EmoticonPaletteTest, OpensModelessOwnedByTheMainWindowOnce) {
     EXPECT_EQ(window->findChildren<EmoticonWindow*>().size(), 1);
 
     // The editor stays usable meanwhile; closing touches nothing.
-    document::setBytes(editor(), "x");
+    app::document::setBytes(editor(), "x");
     QTest::sendKeyEvent(QTest::Click, editor(), Qt::Key_unknown, QStringLiteral("中"), {});
     const QByteArray before = documentBytes();
     EXPECT_EQ(before.size(), 3);
@@ -298,7 +300,7 @@ TEST_F(EmoticonPaletteTest, OpensModelessOwnedByTheMainWindowOnce) {
 TEST_F(EmoticonPaletteTest, GridsAndCaptionsAreFullyShown) {
     EmoticonWindow* palette = open();
     ASSERT_TRUE(palette);
-    for (int p = 0; p < emoticons::kPageCount; ++p) {
+    for (int p = 0; p < editing::emoticons::kPageCount; ++p) {
         palette->tabContainer->setCurrentIndex(p);
         QCoreApplication::processEvents();
         const QRect shown = palette->page(p)->visibleArea();
@@ -311,12 +313,12 @@ TEST_F(EmoticonPaletteTest, GridsAndCaptionsAreFullyShown) {
         EXPECT_LE(shown.top(), 24);
         EXPECT_GE(shown.bottom(), 300);
     }
-    for (int n = 1; n <= emoticons::kEmoticonCount; ++n) {
+    for (int n = 1; n <= editing::emoticons::kEmoticonCount; ++n) {
         SCOPED_TRACE(n);
-        const emoticons::Emoticon* e = emoticons::emoticon(n);
+        const editing::emoticons::Emoticon* e = editing::emoticons::emoticon(n);
         ASSERT_TRUE(e);
         const platform::TransparentLabel* label = palette->label(n);
-        const QRect cell = emoticons::cellRect(e->page, e->row, e->column);
+        const QRect cell = editing::emoticons::cellRect(e->page, e->row, e->column);
         ASSERT_FALSE(cell.isEmpty());
         // Its cell, no further than the bars beside it.
         EXPECT_TRUE(cell.contains(label->geometry().center()));

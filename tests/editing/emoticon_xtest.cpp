@@ -55,12 +55,12 @@ TEST_F(EmoticonScreenTest, BothPagesShowEveryCaption) {
     palette->raise();
 
     const QTabBar* captions = palette->tabContainer->tabBar();
-    for (int p = 0; p < emoticons::kPageCount; ++p)
+    for (int p = 0; p < editing::emoticons::kPageCount; ++p)
         EXPECT_EQ(missingGlyphs(captions->font(), palette->tabContainer->tabText(p)), QString());
 
     const QString folder = qEnvironmentVariable("TAVELUN_TEST_ARTEFACTS", QDir::tempPath());
     QDir().mkpath(folder);
-    for (int p = 0; p < emoticons::kPageCount; ++p) {
+    for (int p = 0; p < editing::emoticons::kPageCount; ++p) {
         palette->tabContainer->setCurrentIndex(p);
         palette->repaint();
         const auto labels = palette->page(p)->findChildren<platform::TransparentLabel*>();

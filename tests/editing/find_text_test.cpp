@@ -1,9 +1,9 @@
-#include "support/gbk_bytes.h"
 #include "editing/find_text.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/gbk.h"
+#include "support/gbk_bytes.h"
 
 namespace {
 

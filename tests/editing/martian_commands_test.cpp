@@ -10,13 +10,14 @@ class MartianCommandsTest : public testing_support::AppTest {};
 TEST_F(MartianCommandsTest, MenuItemsReplaceTheWholeDocumentAndKeepLineEnds) {
     testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
     start();
-    document::setBytes(editor(), QByteArray("\xce\xd2\xca\xc7\r\n\xd6\xd0\xb9\xfa\xc8\xcb\nok"));
+    app::document::setBytes(editor(),
+                            QByteArray("\xce\xd2\xca\xc7\r\n\xd6\xd0\xb9\xfa\xc8\xcb\nok"));
     editor()->document()->setModified(true);
     window->menuItem(QStringLiteral("简体转火星"))->trigger();
-    EXPECT_EQ(document::text(editor()), QStringLiteral("涐媞\nф啯亽\nok"));
+    EXPECT_EQ(app::document::text(editor()), QStringLiteral("涐媞\nф啯亽\nok"));
     EXPECT_FALSE(editor()->document()->isModified());
     window->menuItem(QStringLiteral("火星转简体"))->trigger();
-    EXPECT_EQ(document::bytes(editor()),
+    EXPECT_EQ(app::document::bytes(editor()),
               QByteArray("\xce\xd2\xca\xc7\r\n\xd6\xd0\xb9\xfa\xc8\xcb\nok"));
 }
 

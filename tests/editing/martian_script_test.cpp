@@ -12,7 +12,7 @@
 namespace {
 
 QByteArray gbkOf(const QString& text) {
-    return gbk::encode(text);
+    return platform::gbk::encode(text);
 }
 using testing_support::hex;
 
@@ -41,8 +41,8 @@ QHash<quint16, int> firstOccurrences(QByteArrayView table) {
 }
 
 TEST(MartianTables, HoldTwoByteEntriesOfTheExpectedKinds) {
-    const QByteArrayView simplified = simplifiedCharTable();
-    const QByteArrayView martian = martianCharTable();
+    const QByteArrayView simplified = editing::simplifiedCharTable();
+    const QByteArrayView martian = editing::martianCharTable();
     ASSERT_EQ(simplified.size(), 2 * 7233);
     ASSERT_EQ(martian.size(), 2 * 7233);
 
@@ -51,7 +51,7 @@ TEST(MartianTables, HoldTwoByteEntriesOfTheExpectedKinds) {
         const QByteArray s = entry(simplified, i);
         EXPECT_TRUE(isGb2312Hanzi(s)) << "entry " << i << " " << s.toHex().constData();
         if (uchar(s[0]) <= 0xD7) ++level1;
-        EXPECT_TRUE(gbk::isValidPair(uchar(martian[2 * i]), uchar(martian[2 * i + 1])))
+        EXPECT_TRUE(platform::gbk::isValidPair(uchar(martian[2 * i]), uchar(martian[2 * i + 1])))
             << "Martian entry " << i;
     }
     EXPECT_EQ(level1, 4106);
@@ -71,7 +71,7 @@ TEST(MartianTables, HoldEveryGb2312HanziButTheFortyFourComponents) {
                 expected.insert(code(QByteArrayView(pair, 2)));
         }
     ASSERT_EQ(expected.size(), 6763);
-    const QHash<quint16, int> first = firstOccurrences(simplifiedCharTable());
+    const QHash<quint16, int> first = firstOccurrences(editing::simplifiedCharTable());
     for (QChar c : absent) {
         const QByteArray pair = gbkOf(QString(c));
         ASSERT_TRUE(isGb2312Hanzi(pair)) << QString(c).toStdString();
@@ -103,15 +103,15 @@ TEST(MartianTables, HoldTheKnownRows) {
         {-1, u"正", gbkOf("㊣")}, {-1, u"中", gbkOf("ф")},  {-1, u"包", gbkOf("苞")},
         {-1, u"苞", gbkOf("苞")}, {-1, u"砹", gbkOf("砹")}, {7232, u"柞", gbkOf("柞")},
     };
-    const QHash<quint16, int> first = firstOccurrences(simplifiedCharTable());
+    const QHash<quint16, int> first = firstOccurrences(editing::simplifiedCharTable());
     for (const KnownRow& row : rows) {
         const QString name = QString::fromUtf16(row.simplified);
         const QByteArray s = gbkOf(name);
         ASSERT_TRUE(first.contains(code(s))) << name.toStdString();
         const int i = row.index >= 0 ? row.index : first.value(code(s));
-        EXPECT_EQ(entry(simplifiedCharTable(), i), s) << name.toStdString();
+        EXPECT_EQ(entry(editing::simplifiedCharTable(), i), s) << name.toStdString();
         if (!row.martian.isEmpty()) {
-            EXPECT_EQ(entry(martianCharTable(), i).toHex(), row.martian.toHex())
+            EXPECT_EQ(entry(editing::martianCharTable(), i).toHex(), row.martian.toHex())
                 << name.toStdString();
         }
     }
@@ -121,8 +121,8 @@ TEST(MartianTables, GiveEveryOccurrenceOfACharacterOneMartianForm) {
     QHash<quint16, quint16> formOf;
     int equalEntries = 0;
     for (int i = 0; i < kMartianTableEntries; ++i) {
-        const quint16 s = code(entry(simplifiedCharTable(), i));
-        const quint16 m = code(entry(martianCharTable(), i));
+        const quint16 s = code(entry(editing::simplifiedCharTable(), i));
+        const quint16 m = code(entry(editing::martianCharTable(), i));
         if (s == m) ++equalEntries;
         const auto known = formOf.constFind(s);
         if (known == formOf.constEnd())
@@ -151,7 +151,7 @@ class MartianConversion : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(MartianConversion, GivesTheExpectedBytes) {
     const ConversionCase& c = GetParam();
-    const QByteArray out = convertMartianScript(c.text, c.toMartian);
+    const QByteArray out = editing::convertMartianScript(c.text, c.toMartian);
     EXPECT_EQ(out.toHex(' '), c.expected.toHex(' '));
     EXPECT_EQ(out.size(), c.text.size());
 }
@@ -161,7 +161,7 @@ TEST_P(MartianConversion, GivesTheSameBytesAfterAnyPrefix) {
     const ConversionCase& c = GetParam();
     for (int pad = 1; pad <= 130; ++pad) {
         const QByteArray prefix(pad, 'x');
-        ASSERT_EQ(convertMartianScript(prefix + c.text, c.toMartian).toHex(' '),
+        ASSERT_EQ(editing::convertMartianScript(prefix + c.text, c.toMartian).toHex(' '),
                   (prefix + c.expected).toHex(' '))
             << "after " << pad << " bytes";
     }
@@ -219,26 +219,30 @@ INSTANTIATE_TEST_SUITE_P(
 // first whole entry that equals it.
 TEST(MartianConversion, FirstWholeEntryDecidesForEveryCharacter) {
     for (const bool toMartian : {true, false}) {
-        const QByteArrayView source = toMartian ? simplifiedCharTable() : martianCharTable();
-        const QByteArrayView target = toMartian ? martianCharTable() : simplifiedCharTable();
+        const QByteArrayView source =
+            toMartian ? editing::simplifiedCharTable() : editing::martianCharTable();
+        const QByteArrayView target =
+            toMartian ? editing::martianCharTable() : editing::simplifiedCharTable();
         const QHash<quint16, int> first = firstOccurrences(source);
         QByteArray expectedAll;
         for (int i = 0; i < kMartianTableEntries; ++i) {
             const QByteArray expected = entry(target, first.value(code(source.sliced(2 * i, 2))));
             expectedAll += expected;
-            ASSERT_EQ(convertMartianScript(source.sliced(2 * i, 2), toMartian).toHex(),
+            ASSERT_EQ(editing::convertMartianScript(source.sliced(2 * i, 2), toMartian).toHex(),
                       expected.toHex())
                 << "entry " << i << (toMartian ? " to Martian" : " back");
         }
-        EXPECT_EQ(convertMartianScript(source, toMartian), expectedAll);
+        EXPECT_EQ(editing::convertMartianScript(source, toMartian), expectedAll);
     }
 }
 
 // The conversion step by step as defined, for comparison on long texts.
 QByteArray referenceConversion(QByteArrayView text, bool toMartian) {
-    const QByteArrayView target = toMartian ? martianCharTable() : simplifiedCharTable();
-    static const QHash<quint16, int> firstSimplified = firstOccurrences(simplifiedCharTable());
-    static const QHash<quint16, int> firstMartian = firstOccurrences(martianCharTable());
+    const QByteArrayView target =
+        toMartian ? editing::martianCharTable() : editing::simplifiedCharTable();
+    static const QHash<quint16, int> firstSimplified =
+        firstOccurrences(editing::simplifiedCharTable());
+    static const QHash<quint16, int> firstMartian = firstOccurrences(editing::martianCharTable());
     const QHash<quint16, int>& first = toMartian ? firstSimplified : firstMartian;
     QByteArray out;
     for (qsizetype i = 0; i < text.size();) {
@@ -264,10 +268,10 @@ TEST(MartianConversion, LongTextsMatchTheStepByStepConversion) {
         while (text.size() < length) {
             switch (random() % 4) {
                 case 0:
-                    text += entry(simplifiedCharTable(), random() % kMartianTableEntries);
+                    text += entry(editing::simplifiedCharTable(), random() % kMartianTableEntries);
                     break;
                 case 1:
-                    text += entry(martianCharTable(), random() % kMartianTableEntries);
+                    text += entry(editing::martianCharTable(), random() % kMartianTableEntries);
                     break;
                 case 2:
                     text += QByteArray(int(random() % 12), char('a' + random() % 26));
@@ -278,7 +282,7 @@ TEST(MartianConversion, LongTextsMatchTheStepByStepConversion) {
             }
         }
         for (const bool toMartian : {true, false}) {
-            ASSERT_EQ(convertMartianScript(text, toMartian).toHex(' '),
+            ASSERT_EQ(editing::convertMartianScript(text, toMartian).toHex(' '),
                       referenceConversion(text, toMartian).toHex(' '))
                 << "round " << round << (toMartian ? " to Martian" : " back");
         }
@@ -289,30 +293,33 @@ TEST(MartianConversion, LongTextsMatchTheStepByStepConversion) {
 TEST(MartianConversion, WholeEntryExamplesStraddleNeighbouringEntries) {
     for (const char* c : {"卑", "潮"}) {
         const QByteArray pair = gbkOf(QString::fromUtf8(c));
-        const qsizetype at = simplifiedCharTable().indexOf(pair);
+        const qsizetype at = editing::simplifiedCharTable().indexOf(pair);
         EXPECT_EQ(at % 2, 1) << c;
     }
 }
 
 TEST(MartianText, ConvertsEditorText) {
-    EXPECT_EQ(convertMartianText(QStringLiteral("我是中国人\r\nOK"), true),
+    EXPECT_EQ(editing::convertMartianText(QStringLiteral("我是中国人\r\nOK"), true),
               QStringLiteral("涐媞ф啯亽\r\nOK"));
-    EXPECT_EQ(convertMartianText(QStringLiteral("涐媞ф啯亽"), false), QStringLiteral("我是中国人"));
-    EXPECT_EQ(convertMartianText(QString(), true), QString());
+    EXPECT_EQ(editing::convertMartianText(QStringLiteral("涐媞ф啯亽"), false),
+              QStringLiteral("我是中国人"));
+    EXPECT_EQ(editing::convertMartianText(QString(), true), QString());
 }
 
 TEST(MartianText, KeepsCharactersWithoutAGbkForm) {
-    EXPECT_EQ(convertMartianText(QStringLiteral("中😀国€好"), true), QStringLiteral("ф😀啯€ぬ"));
-    EXPECT_EQ(convertMartianText(QStringLiteral("ф😀啯"), false), QStringLiteral("中😀国"));
-    EXPECT_EQ(convertMartianText(QStringLiteral("中?😀?"), true), QStringLiteral("ф?😀?"));
+    EXPECT_EQ(editing::convertMartianText(QStringLiteral("中😀国€好"), true),
+              QStringLiteral("ф😀啯€ぬ"));
+    EXPECT_EQ(editing::convertMartianText(QStringLiteral("ф😀啯"), false), QStringLiteral("中😀国"));
+    EXPECT_EQ(editing::convertMartianText(QStringLiteral("中?😀?"), true), QStringLiteral("ф?😀?"));
 }
 
 TEST(MartianText, KeepsBytesThatAreNotGbk) {
     // A stray byte before a character, and a lone lead byte before a non-GBK one.
-    const QString stray = gbk::decode(hex("ff") + gbkOf("中AB"));
-    EXPECT_EQ(convertMartianText(stray, true), stray);
-    const QString loneLead = gbk::decode(hex("b0")) + QStringLiteral("😀我");
-    EXPECT_EQ(convertMartianText(loneLead, true), gbk::decode(hex("b0")) + QStringLiteral("😀涐"));
+    const QString stray = platform::gbk::decode(hex("ff") + gbkOf("中AB"));
+    EXPECT_EQ(editing::convertMartianText(stray, true), stray);
+    const QString loneLead = platform::gbk::decode(hex("b0")) + QStringLiteral("😀我");
+    EXPECT_EQ(editing::convertMartianText(loneLead, true),
+              platform::gbk::decode(hex("b0")) + QStringLiteral("😀涐"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(AutostartXTest, EntryWrittenByTheOptionsWindowStartsTheProgramAtTheNextLogO
     ASSERT_TRUE(QFile::copy(binary, program));
     QFile settings(folder + QStringLiteral("/deploy.ynk"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    settings.write(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     settings.close();
     const QString entry = platform::autostartFolder() + QStringLiteral("/Tavelun.desktop");
     QFile::remove(entry);

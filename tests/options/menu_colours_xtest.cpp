@@ -42,14 +42,14 @@ TEST_F(MenuColoursOnScreen, EditMenuShowsEachSchemesColours) {
         menu->popup(window->mapToGlobal(QPoint(200, 100)));
         ASSERT_TRUE(testing_support::waitUntil([&] { return menu->isVisible(); }));
         const QRect place = menu->geometry();
-        const QRect item =
-            menu->actionGeometry(window->menuItem(QStringLiteral("全选"))).translated(place.topLeft());
+        const QRect item = menu->actionGeometry(window->menuItem(QStringLiteral("全选")))
+                               .translated(place.topLeft());
         const QRect page(item.right() - 8, item.top() + 2, 6, item.height() - 4);
         // Wait until the screen shows it, then keep it.
         ASSERT_TRUE(testing_support::waitUntil([&] {
             return testing_support::pixelsNear(testing_support::grabScreen(), page,
-                                               painter.pageColour(), 2) ==
-                   page.width() * page.height();
+                                               painter.pageColour(),
+                                               2) == page.width() * page.height();
         }));
         const QImage screen = testing_support::keepScreenshot(QString::fromLatin1(c.artefact));
         const QImage shown = screen.copy(place);

@@ -197,7 +197,7 @@ TEST_F(OptionsWindowTest, AtMostOneStyleBoxIsChecked) {
     EXPECT_EQ(checked(), (QList<bool>{false, true, false}));
     // The other options are not touched, nothing is applied or stored.
     EXPECT_FALSE(options->startMinimisedBox->isChecked());
-    EXPECT_TRUE(readSetting(settings::kVisualStyle).isEmpty());
+    EXPECT_TRUE(app::readSetting(app::settings::kVisualStyle).isEmpty());
 }
 
 TEST_F(OptionsWindowTest, OkAppliesTheStylesInTurnAndStoresThem) {
@@ -235,7 +235,7 @@ TEST_F(OptionsWindowTest, OkAppliesTheStylesInTurnAndStoresThem) {
         QTest::mouseClick(options->okButton, Qt::LeftButton);
         EXPECT_EQ(stylesSince(before), c.applied);
         EXPECT_EQ(fake.appearance.current, c.inForce);
-        EXPECT_EQ(readSetting(settings::kVisualStyle), QString::fromUtf8(c.storedAfter));
+        EXPECT_EQ(app::readSetting(app::settings::kVisualStyle), QString::fromUtf8(c.storedAfter));
         // The window stays open.
         EXPECT_EQ(platform::findOpen<OptionsWindow>(), options);
     }
@@ -251,8 +251,8 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
     options->onOkButtonClicked();
     EXPECT_EQ(window->windowStateCode(), 2);
     EXPECT_TRUE(window->isAlwaysOnTop());
-    EXPECT_EQ(readSetting(settings::kStartMinimised), QStringLiteral("真"));
-    EXPECT_EQ(readSetting(settings::kAlwaysOnTop), QStringLiteral("真"));
+    EXPECT_EQ(app::readSetting(app::settings::kStartMinimised), QStringLiteral("真"));
+    EXPECT_EQ(app::readSetting(app::settings::kAlwaysOnTop), QStringLiteral("真"));
 
     // Unchecked: state 1, centred and no longer minimised, also from normal.
     options->startMinimisedBox->setChecked(false);
@@ -266,8 +266,8 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
         const QRect area = window->screen()->availableGeometry();
         EXPECT_EQ(window->pos(), area.center() - window->rect().center());
         EXPECT_FALSE(window->isAlwaysOnTop());
-        EXPECT_EQ(readSetting(settings::kStartMinimised), QStringLiteral("假"));
-        EXPECT_EQ(readSetting(settings::kAlwaysOnTop), QStringLiteral("假"));
+        EXPECT_EQ(app::readSetting(app::settings::kStartMinimised), QStringLiteral("假"));
+        EXPECT_EQ(app::readSetting(app::settings::kAlwaysOnTop), QStringLiteral("假"));
     }
 }
 
@@ -281,8 +281,8 @@ TEST_F(OptionsWindowTest, CancelClosesWithoutStoring) {
     QTest::mouseClick(options->cancelButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::findOpen<OptionsWindow>());
-    EXPECT_TRUE(readSetting(settings::kVisualStyle).isEmpty());
-    EXPECT_TRUE(readSetting(settings::kAlwaysOnTop).isEmpty());
+    EXPECT_TRUE(app::readSetting(app::settings::kVisualStyle).isEmpty());
+    EXPECT_TRUE(app::readSetting(app::settings::kAlwaysOnTop).isEmpty());
     EXPECT_FALSE(window->isAlwaysOnTop());
 }
 

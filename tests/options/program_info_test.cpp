@@ -71,7 +71,8 @@ TEST_F(ProgramInfoTest, ChangeLogHoldsEveryVersion) {
     EXPECT_TRUE(log.contains(kFeedbackMailAddress));
     const QString rule = QString(18, QChar(0xFF1D));
     EXPECT_TRUE(log.contains(QStringLiteral("Tavelun软件更新信息\n") + rule + u'\n'));
-    const int bytes = int(gbk::encode(QString(log).replace(u'\n', QLatin1String("\r\n"))).size());
+    const int bytes =
+        int(platform::gbk::encode(QString(log).replace(u'\n', QLatin1String("\r\n"))).size());
     EXPECT_GT(bytes, 3500);
     EXPECT_LT(bytes, 6000);
 
@@ -240,7 +241,7 @@ TEST_F(ProgramInfoTest, AboutLinksAndClosing) {
 // From the tray menu and the floating window it is modal without owner, and it
 // sets the blue style whatever style was chosen, leaving the stored one.
 TEST_F(ProgramInfoTest, AboutOpensModalFromTrayAndFloatingWindow) {
-    writeSetting(settings::kVisualStyle, QStringLiteral("3"));
+    app::writeSetting(app::settings::kVisualStyle, QStringLiteral("3"));
     const std::function<void()> openers[] = {
         [this] { choose("关于"); },
         [] { platform::findOpen<FloatingWindow>()->menu->actions().at(1)->trigger(); },
@@ -261,7 +262,7 @@ TEST_F(ProgramInfoTest, AboutOpensModalFromTrayAndFloatingWindow) {
         open();  // returns once the window has closed
         EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::findOpen<AboutWindow>());
-        EXPECT_EQ(readSetting(settings::kVisualStyle), QStringLiteral("3"));
+        EXPECT_EQ(app::readSetting(app::settings::kVisualStyle), QStringLiteral("3"));
     }
 }
 

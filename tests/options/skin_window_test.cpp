@@ -167,13 +167,13 @@ TEST_F(SkinTest, LoadingStoresThePathAndANewStartShowsNoSkin) {
     fake.dialogs.fileDialogAnswers << std::nullopt;
     skin->openButton->click();  // cancelled: nothing changes
     EXPECT_TRUE(window->backgroundPicture().isEmpty());
-    EXPECT_TRUE(readSetting(settings::kSkinPicture).isEmpty());
+    EXPECT_TRUE(app::readSetting(app::settings::kSkinPicture).isEmpty());
 
     load(skin, kPicturePath);
     EXPECT_EQ(skin->pathBox->text(), kPicturePath);
-    EXPECT_EQ(readSetting(settings::kSkinPicture), kPicturePath);
+    EXPECT_EQ(app::readSetting(app::settings::kSkinPicture), kPicturePath);
     load(skin, kPicturePath);  // the same again stores the same path
-    EXPECT_EQ(readSetting(settings::kSkinPicture), kPicturePath);
+    EXPECT_EQ(app::readSetting(app::settings::kSkinPicture), kPicturePath);
 
     // The next start reads the settings file afresh: the path is still there,
     // but the window begins without a skin.
@@ -181,7 +181,7 @@ TEST_F(SkinTest, LoadingStoresThePathAndANewStartShowsNoSkin) {
     delete window;
     window = nullptr;
     start();
-    EXPECT_EQ(readSetting(settings::kSkinPicture), kPicturePath);
+    EXPECT_EQ(app::readSetting(app::settings::kSkinPicture), kPicturePath);
     EXPECT_TRUE(window->backgroundPicture().isEmpty());
     EXPECT_EQ(shown(), plain());
 }
@@ -209,7 +209,7 @@ TEST_F(SkinTest, BytesThatAreNoPictureDrawNothing) {
             radio->click();
             load(skin, path);
             EXPECT_EQ(window->backgroundPicture(), c.bytes);  // read back as set
-            EXPECT_EQ(readSetting(settings::kSkinPicture), path);
+            EXPECT_EQ(app::readSetting(app::settings::kSkinPicture), path);
             const QImage image = shown();
             if (QByteArrayView(c.name) == "truncated") continue;  // its rows that came draw
             EXPECT_EQ(image, without);

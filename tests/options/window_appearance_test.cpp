@@ -87,7 +87,7 @@ TEST_F(WindowAppearanceTest, ScrollBarModesLastUntilAThousandByteChange) {
         // A short change keeps the mode; one that leaves 1000 bytes sets vertical.
         editor()->insertPlainText(QStringLiteral("x"));
         EXPECT_EQ(platform::scrollBarMode(editor()), mode);
-        setDocument(gbk::encode(longText));
+        setDocument(platform::gbk::encode(longText));
         EXPECT_EQ(platform::scrollBarMode(editor()), 2);
         EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         // Chosen on a long document, the mode stays until the next change.

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "support/screen_checks.h"
 #include "support/qstring_printer.h"
+#include "support/screen_checks.h"
 
 namespace {
 

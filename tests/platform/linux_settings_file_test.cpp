@@ -37,12 +37,12 @@ TEST(LinuxSettingsFile, BesideAWritableProgram) {
 TEST(LinuxSettingsFile, NotInAFolderOthersMayWrite) {
     QTemporaryDir base;
     const QString user = base.filePath(QStringLiteral("config/Tavelun"));
-    for (const QFile::Permissions extra : {QFile::WriteOther | QFile::ExeOther,
-                                          QFile::Permissions(QFile::WriteOther)}) {
+    for (const QFile::Permissions extra :
+         {QFile::WriteOther | QFile::ExeOther, QFile::Permissions(QFile::WriteOther)}) {
         const QString program = base.filePath(QStringLiteral("shared%1").arg(int(extra)));
         ASSERT_TRUE(QDir().mkpath(program));
-        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner |
-                                                       QFile::ExeOwner | extra));
+        ASSERT_TRUE(QFile::setPermissions(
+            program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | extra));
         EXPECT_EQ(platform::settingsFileIn(program, user, kName, true), user + u'/' + kName);
     }
     EXPECT_EQ(platform::settingsFileIn(QStringLiteral("/tmp"), user, kName, true),

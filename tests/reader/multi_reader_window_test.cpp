@@ -101,7 +101,7 @@ TEST_F(ReaderTest, OpenGoesIntoItsPaneAndLeavesTheShownPage) {
     EXPECT_EQ(shown.kind, platform::FileDialogKind::Open);
     EXPECT_EQ(shown.title, u("打开"));
     EXPECT_EQ(shown.filter, kTextFileFilter);
-    EXPECT_EQ(gbk::encode(shown.filter).size(), 37);
+    EXPECT_EQ(platform::gbk::encode(shown.filter).size(), 37);
     EXPECT_TRUE(shown.filter.endsWith(u("*.* ")));
     // Nothing of the main window's document, settings or history is touched.
     EXPECT_EQ(fake.files.writes, writesBefore);
@@ -134,8 +134,9 @@ TEST_F(ReaderTest, TextIsTheLosslessDecodingWithItsLineEnds) {
     fake.files.contents.insert(u("/mixed.txt"), bytes);
     openInto(5, u("/mixed.txt"));
     EXPECT_EQ(paneBytes(5), bytes);
-    EXPECT_EQ(document::text(reader->pane(5)),
-              QString(gbk::decode(bytes)).replace(u("\r\n"), u("\n")).replace(u'\r', u'\n'));
+    EXPECT_EQ(
+        app::document::text(reader->pane(5)),
+        QString(platform::gbk::decode(bytes)).replace(u("\r\n"), u("\n")).replace(u'\r', u'\n'));
     EXPECT_EQ(reader->pane(5)->blockCount(), 6);
     EXPECT_TRUE(reader->pane(5)->toPlainText().startsWith(u("甲乙\n涓")));
 }
@@ -265,19 +266,19 @@ TEST_F(ReaderTest, ReopeningGivesTenEmptyDefaultPanes) {
 
 TEST_F(ReaderTest, LongFileFillsThePaneInSlicesAndHoldsOffAnotherOpen) {
     ASSERT_TRUE(open());
-    const document::LoadSettings saved = document::loadSettings();
-    document::loadSettings().sliceBytes = 32;
+    const app::document::LoadSettings saved = app::document::loadSettings();
+    app::document::loadSettings().sliceBytes = 32;
     const QByteArray bytes = testing_support::mixedDocumentBytes(1500, 4);
     fake.files.contents.insert(u("/long.txt"), bytes);
     fake.files.contents.insert(u("/b.txt"), QByteArray("b"));
     openInto(4, u("/long.txt"));
-    EXPECT_TRUE(document::isFilling(reader->pane(4)));
+    EXPECT_TRUE(app::document::isFilling(reader->pane(4)));
     const qsizetype dialogs = fake.dialogs.fileDialogs.size();
     openInto(4, u("/b.txt"));  // held off: no dialog
     EXPECT_EQ(fake.dialogs.fileDialogs.size(), dialogs);
     fake.dialogs.fileDialogAnswers.clear();
-    document::waitForFill(reader->pane(4));
+    app::document::waitForFill(reader->pane(4));
     EXPECT_EQ(paneBytes(4), bytes);
     EXPECT_FALSE(reader->pane(4)->document()->isUndoAvailable());
-    document::loadSettings() = saved;
+    app::document::loadSettings() = saved;
 }

@@ -58,7 +58,7 @@ protected:
         choose(QStringLiteral("打开第%1面").arg(u(kNumerals[n - 1])));
     }
 
-    QByteArray paneBytes(int n) const { return document::bytes(reader->pane(n)); }
+    QByteArray paneBytes(int n) const { return app::document::bytes(reader->pane(n)); }
     QColor textColour(int n) const { return reader->pane(n)->palette().color(QPalette::Text); }
     QColor background(int n) const { return reader->pane(n)->palette().color(QPalette::Base); }
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "options/feedback_window.h"
 #include "app/floating_window.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/splash_window.h"
+#include "options/feedback_window.h"
 #include "platform/gbk.h"
 #include "support/modal_driver.h"
 
@@ -28,18 +28,18 @@ void setSettings(fake::Platform& fake, const QStringList& lines) {
         }
         text += line.mid(slash + 1) + QStringLiteral("\r\n");
     }
-    setSettingsFile(fake, gbk::encode(text));
+    setSettingsFile(fake, platform::gbk::encode(text));
 }
 
 MainWindow* startMainWindow() {
     whenOpen<SplashWindow>([](SplashWindow* splash) { splash->onCloseTimerTick(); });
     whenOpen<FeedbackWindow>([](FeedbackWindow* feedback) { feedback->onCloseButtonClicked(); },
                              200);
-    return openMainWindow();
+    return app::openMainWindow();
 }
 
 void AppTest::SetUp() {
-    initGlobals();
+    app::initGlobals();
 }
 
 MainWindow* AppTest::start() {
@@ -57,7 +57,7 @@ void AppTest::TearDown() {
     window = nullptr;
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    releaseGlobals();
+    app::releaseGlobals();
 }
 
 }  // namespace testing_support

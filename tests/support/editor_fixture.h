@@ -21,10 +21,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static QByteArray g(const char* utf8) { return gbk::encode(QString::fromUtf8(utf8)); }
-    void setDocument(const QByteArray& gbkBytes) { document::setBytes(editor(), gbkBytes); }
+    static QByteArray g(const char* utf8) { return platform::gbk::encode(QString::fromUtf8(utf8)); }
+    void setDocument(const QByteArray& gbkBytes) { app::document::setBytes(editor(), gbkBytes); }
     void setDocument(const char* utf8) { setDocument(g(utf8)); }
-    QByteArray documentBytes() const { return document::bytes(editor()); }
+    QByteArray documentBytes() const { return app::document::bytes(editor()); }
     QString text() const { return editor()->toPlainText(); }
     QString selected() const { return editor()->textCursor().selectedText(); }
 

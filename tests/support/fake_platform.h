@@ -10,6 +10,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fake_files.h"
 #include "support/fake_log_on_start.h"
+#include "support/fake_mp3_service.h"
 #include "support/fake_picture_converter.h"
 #include "support/fake_power.h"
 #include "support/fake_process_starter.h"
@@ -21,7 +22,6 @@
 #include "support/fake_temp_folder.h"
 #include "support/fake_trash.h"
 #include "support/fake_window_finder.h"
-#include "support/fake_mp3_service.h"
 
 namespace fake {
 

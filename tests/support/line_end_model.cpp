@@ -56,7 +56,7 @@ Units unitsOfPaste(const QString& text) {
             if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             out.append("\r\n");
         } else {
-            out.append(gbk::encode(text.mid(i, 1)));
+            out.append(platform::gbk::encode(text.mid(i, 1)));
         }
     }
     return out;
@@ -95,7 +95,7 @@ QByteArray generateFile(Rng& rng) {
             if (kind < 10)
                 file += rng.pick(kAscii);
             else if (kind < 18)
-                file += gbk::encode(QString(QChar(rng.pick(kChinese))));
+                file += platform::gbk::encode(QString(QChar(rng.pick(kChinese))));
             else
                 file += rng.chance(50) ? char(0x80) : char(0xFF);  // bytes that start nothing
         }
@@ -185,7 +185,7 @@ public:
 
     Run run(int steps) {
         Run out{file_, {}, {}};
-        document::setBytes(editor_, file_);
+        app::document::setBytes(editor_, file_);
         editor_->moveCursor(QTextCursor::Start);
         out.failure = check(true);
         for (int i = 0; i < steps && out.failure.isEmpty(); ++i) {
@@ -241,8 +241,8 @@ private:
             log << QStringLiteral("type '%1'").arg(c);
             const bool over = m.selected();
             type(c);
-            m.replaceSelection({gbk::encode(QString(c))}, over ? Model::OwnStep : Model::Typing,
-                               true);
+            m.replaceSelection({platform::gbk::encode(QString(c))},
+                               over ? Model::OwnStep : Model::Typing, true);
         } else if (roll < 38) {
             log << QStringLiteral("Backspace");
             key(Qt::Key_Backspace);
@@ -437,7 +437,7 @@ private:
 
     QString check(bool caretToo) const {
         const QByteArray expected = join(model_.units);
-        const QByteArray actual = document::bytes(editor_);
+        const QByteArray actual = app::document::bytes(editor_);
         if (actual != expected)
             return QStringLiteral("bytes: expected %1\n       got      %2")
                 .arg(hexOf(expected), hexOf(actual));

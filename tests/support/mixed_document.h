@@ -22,7 +22,7 @@ inline QByteArray mixedDocumentBytes(qsizetype size, unsigned seed) {
         "\x81\n",
         "\xff\r",
         "\x80",
-        gbk::encode(QStringLiteral("中文，标点。")),
+        platform::gbk::encode(QStringLiteral("中文，标点。")),
         QByteArray(150, 'w'),
         "\x81",
     };

@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    initResources();
+    resources::initResources();
     return RUN_ALL_TESTS();
 }

@@ -57,7 +57,7 @@ TEST_F(SystemCommandsTest, RunHandsTheWholeTextUnchanged) {
         fake.processStarter.started.clear();
         setDocument(bytes);
         choose("运行");
-        EXPECT_EQ(fake.processStarter.started, QStringList{gbk::decode(bytes)});
+        EXPECT_EQ(fake.processStarter.started, QStringList{platform::gbk::decode(bytes)});
         EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
     }
 }

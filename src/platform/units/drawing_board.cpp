@@ -48,7 +48,7 @@ void DrawingBoard::setTextFont(const FontRecord& font) {
 void DrawingBoard::updateFont() {
     // Drawings set the fields one by one, often back to what they were.
     if (qfontRecord_ == font_) return;
-    qfont_ = toQFont(font_);
+    qfont_ = platform::toQFont(font_);
     if (font_.size > 0) qfont_.setPixelSize(pixelsOfPoints(font_.size));
     metrics_.emplace(qfont_);
     qfontRecord_ = font_;
