@@ -286,6 +286,29 @@ void BM_ContentChangedHandler(benchmark::State& state) {
     }
 }
 
+// One line of n characters put into a bare wrapped editor of the main window's
+// size and font, laid out and painted: mixed Chinese and ASCII text, or one
+// word with nowhere to break (the costliest to wrap).
+void BM_WrapOneLine(benchmark::State& state) {
+    MainWindow window;
+    QString line;
+    const QString piece =
+        state.range(1) ? QStringLiteral("x") : QStringLiteral("中文文本测试，ASCII text 123 abc。");
+    while (line.size() < state.range(0)) line += piece;
+    line.truncate(state.range(0));
+    for (auto _ : state) {
+        QPlainTextEdit editor;
+        makeBare(editor, window.documentEditor);
+        editor.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        editor.setPlainText(line);
+        editor.viewport()->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
 // Peak memory of opening the 40 MB file, each way in a fresh process, which
 // reports its own high-water mark: a bare editor, and the real main window.
 long peakKilobytes(const char* mode) {
@@ -350,6 +373,12 @@ BENCHMARK(BM_KeystrokeAtEnd)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3);
 BENCHMARK(BM_ContentChangedHandler)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+// Arguments: characters, one word (1) or text (0).
+BENCHMARK(BM_WrapOneLine)
+    ->ArgsProduct({{5000, 10000, 20000, 40000, 80000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_PeakMemory40MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

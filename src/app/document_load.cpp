@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "app/document_text.h"
+#include "platform/units/edit_box_modes.h"
 
 namespace app::document {
 namespace {
@@ -30,22 +31,23 @@ namespace {
 // Decoded slices waiting for the user-interface thread, at most this many.
 constexpr std::size_t kSlicesAhead = 4;
 
-// The end of the slice that starts at from: after the last line feed within
-// size bytes, else after the last byte below 0x40 but CR (such a byte is never
-// the second byte of a GBK character, and a CR may be followed by its LF), else
-// after the first such byte further on.
+// The end of the slice that starts at from: after the last line end (LF, or a
+// CR not followed by LF) within size bytes, else after the first one further
+// on. A line is never cut between slices: each piece added to a line lays out
+// the whole line again, which for a line of megabytes costs time that grows with
+// the square of its length.
 qsizetype sliceEnd(const QByteArray& bytes, qsizetype from, qsizetype size) {
     const qsizetype n = bytes.size();
     const qsizetype limit = std::min(n, from + std::max<qsizetype>(size, 1));
     if (limit == n) return n;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto breaksHere = [p](qsizetype i) { return p[i] < 0x40 && p[i] != '\r'; };
+    const char* p = bytes.constData();
+    const auto endsLine = [p, n](qsizetype i) {
+        return p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n'));
+    };
     for (qsizetype i = limit - 1; i >= from; --i)
-        if (p[i] == '\n') return i + 1;
-    for (qsizetype i = limit - 1; i >= from; --i)
-        if (breaksHere(i)) return i + 1;
+        if (endsLine(i)) return i + 1;
     for (qsizetype i = limit; i < n; ++i)
-        if (breaksHere(i)) return i + 1;
+        if (endsLine(i)) return i + 1;
     return n;
 }
 
@@ -124,6 +126,7 @@ public:
             const QSignalBlocker quiet(editor);
             editor->setDocument(doc_);
             editor->setReadOnly(true);
+            platform::followLongLines(editor);
         }
         editor->installEventFilter(this);
         // A timer, not a posted call: the event loop runs it once a turn, between
@@ -164,6 +167,7 @@ public:
             editor_->setHorizontalScrollBarPolicy(oldPolicies_.first);
             editor_->setVerticalScrollBarPolicy(oldPolicies_.second);
             editor_->setLineWrapMode(oldWrap_);
+            platform::followLongLines(editor_);
             editor_->setTextCursor(oldCursor_);
             editor_->horizontalScrollBar()->setValue(oldScroll_.first);
             editor_->verticalScrollBar()->setValue(oldScroll_.second);

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "platform/gbk.h"
+#include "platform/units/edit_box_modes.h"
 
 namespace app::document {
 namespace {
@@ -239,6 +240,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
         const QSignalBlocker quiet(editor);
         AddedBreaks* watcher = AddedBreaks::watch(doc);
         BreakKeys::watch(editor);
+        platform::followLongLines(editor);  // a long line arriving stops the wrapping first
         watcher->setQuiet(true);
         editor->setPlainText(text);
         applyEnds(doc, doc->firstBlock(), ends);

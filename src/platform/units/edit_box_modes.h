@@ -11,6 +11,21 @@ namespace platform {
 void setScrollBarMode(QPlainTextEdit* box, int mode);
 int scrollBarMode(const QPlainTextEdit* box);
 
+// Nor does a box that follows its long lines while its document holds a line of
+// more characters than this: the time taken to wrap a line grows with the
+// square of its length (one of a million characters takes half a minute).
+constexpr int kLongestWrappedLine = 10000;
+
+// The box stops wrapping while its document holds a line longer than
+// kLongestWrappedLine, and wraps again (as its mode says) once none is left.
+// Lines are checked as they change, never by walking the whole text. Call again
+// after the box is given another document.
+void followLongLines(QPlainTextEdit* box);
+
+// True when the box's document holds a line longer than kLongestWrappedLine;
+// known only for a box that follows its long lines.
+bool holdsLongLine(const QPlainTextEdit* box);
+
 void setBorderStyle(QFrame* box, int style);
 int borderStyle(const QFrame* box);
 
