@@ -238,6 +238,49 @@ void BM_OpenMainWindow(benchmark::State& state) {
     state.counters["bare_longest_block_ms"] = median(bare);
 }
 
+// A file of one line of the given megabytes of 'x', with no line end.
+QString oneLineFile(qsizetype megabytes) {
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("tavelun_bench_%1mb_one_line.txt").arg(megabytes));
+    if (QFileInfo(path).size() == megabytes << 20) return path;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(megabytes << 20, 'x'));
+    return path;
+}
+
+// Choice of a one-line file to the whole text in, in the real main window (which
+// stops wrapping for it), against a bare unwrapped editor's setPlainText of the
+// same text in the same iteration.
+void BM_OpenOneLongLine(benchmark::State& state) {
+    const QString path = oneLineFile(state.range(0));
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    double bareMs = 0, oursMs = 0, blockMs = 0;
+    for (auto _ : state) {
+        {
+            QPlainTextEdit editor;
+            makeBare(editor, window.documentEditor);
+            editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+            double firstPaint = 0;
+            bareMs = openBare(editor, path, &firstPaint);
+        }
+        const OpenFigures ours = openInMainWindow(window, path);
+        oursMs = ours.loadedMs;
+        blockMs = ours.longestBlockMs;
+        state.SetIterationTime(oursMs / 1000);
+        state.PauseTiming();
+        app::document::setBytes(window.documentEditor, {});
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["bare_nowrap_ms"] = bareMs;
+    state.counters["loaded_ms"] = oursMs;
+    state.counters["loaded_ratio"] = oursMs / bareMs;
+    state.counters["longest_block_ms"] = blockMs;
+}
+
 // Keys typed at the end of the 40 MB document, each with its repaint: the main
 // window's editor after its open command, and a bare editor alike in size, font
 // and scroll bars, given the same text by setPlainText.
@@ -362,6 +405,13 @@ BENCHMARK(BM_Save) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenMainWindow)
     ->Args({40, 0})
     ->Args({200, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// Argument: megabytes.
+BENCHMARK(BM_OpenOneLongLine)
+    ->Arg(1)
+    ->Arg(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
