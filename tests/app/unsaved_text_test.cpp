@@ -22,9 +22,9 @@ TEST_F(UnsavedTextTest, WholeDocumentConversionsKeepTypedTextUnsaved) {
         editor()->setFocus();
         QTest::keyClicks(editor(), QStringLiteral("typed text "));
         editor()->insertPlainText(QStringLiteral("简单"));
-        ASSERT_TRUE(isDocumentModified()) << caption;
+        ASSERT_TRUE(app::isDocumentModified()) << caption;
         choose(caption);
-        EXPECT_TRUE(isDocumentModified()) << caption << ": the typed text now looks saved";
+        EXPECT_TRUE(app::isDocumentModified()) << caption << ": the typed text now looks saved";
         // The conversion can be taken back like any other edit.
         EXPECT_TRUE(editor()->document()->isUndoAvailable()) << caption;
     }
