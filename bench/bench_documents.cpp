@@ -394,6 +394,36 @@ void BM_PeakMemory40MB(benchmark::State& state) {
     state.counters["ratio"] = double(ours) / double(baseline);
 }
 
+// A whole-document conversion's change to the editor (one undo step), against a
+// bare setPlainText of the same converted text; the conversion itself is left out.
+void BM_ReplaceText(benchmark::State& state) {
+    QPlainTextEdit editor;
+    editor.resize(780, 584);
+    editor.show();
+    const QByteArray bytes = readAll(benchFile(40, state.range(0)));
+    app::document::setBytes(&editor, bytes);
+    QString converted = app::document::text(&editor);
+    converted.replace(u'\u6587', u'\u6588');
+    double bareMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app::document::setBytes(&editor, bytes);
+        QPlainTextEdit bare;
+        bare.resize(780, 584);
+        bare.show();
+        QElapsedTimer clock;
+        clock.start();
+        bare.setPlainText(converted);
+        QApplication::processEvents();
+        bareMs += clock.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
+        app::document::replaceText(&editor, converted);
+        QApplication::processEvents();
+    }
+    state.counters["bare_ms"] = bareMs / double(state.iterations());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 }  // namespace
 
 // Arguments: megabytes, LF lines (1) or CR LF lines (0).
@@ -429,6 +459,8 @@ BENCHMARK(BM_WrapOneLine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// Argument: LF lines (1) or CR LF lines (0).
+BENCHMARK(BM_ReplaceText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PeakMemory40MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -207,9 +207,7 @@ private:
 // ends[i] is the break after line i, kept on block i + 1; runs of one ending
 // take one format change. Every block learns its own ending. Line 0 is the block
 // `from`, which may already hold text of its own before the new lines.
-void applyEnds(QTextDocument* doc, QTextBlock from, const QList<LineEnd>& ends) {
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
+void markEnds(QTextDocument* doc, QTextBlock from, const QList<LineEnd>& ends) {
     QTextCursor cursor(doc);
     QTextBlock block = from;
     block.setUserState(ends.isEmpty() ? CrLf : ends[0]);
@@ -227,6 +225,13 @@ void applyEnds(QTextDocument* doc, QTextBlock from, const QList<LineEnd>& ends) 
         cursor.setPosition(last, QTextCursor::KeepAnchor);
         cursor.setBlockFormat(formatFor(end));
     }
+}
+
+// markEnds outside the undo history.
+void applyEnds(QTextDocument* doc, QTextBlock from, const QList<LineEnd>& ends) {
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    markEnds(doc, from, ends);
     doc->setUndoRedoEnabled(undo);
 }
 
@@ -347,12 +352,28 @@ QByteArray bytes(const QPlainTextEdit* editor) {
     return out;
 }
 
-void replaceText(QPlainTextEdit* editor, const QString& text) {
-    QList<LineEnd> ends;
+void replaceText(QPlainTextEdit* editor, const QString& newText) {
+    if (newText == text(editor)) return;
     QTextDocument* doc = editor->document();
+    QList<LineEnd> ends;
     for (QTextBlock block = doc->firstBlock().next(); block.isValid(); block = block.next())
         ends.append(endBefore(block));
-    setText(editor, text, ends);
+    // One step of the undo history: taking it back brings back the old blocks,
+    // formats and so endings with them; listeners hear of it once, at its end.
+    AddedBreaks* watcher = AddedBreaks::watch(doc);
+    BreakKeys::watch(editor);
+    watcher->setQuiet(true);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // The new blocks copy the format of the one the text starts in.
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(newText);
+    markEnds(doc, doc->firstBlock(), ends);
+    cursor.endEditBlock();
+    watcher->setQuiet(false);
+    editor->moveCursor(QTextCursor::Start);
 }
 
 bool hasAtLeastBytes(const QPlainTextEdit* editor, qsizetype n) {

@@ -21,8 +21,10 @@ void setBytes(QPlainTextEdit* editor, const QByteArray& gbkBytes);
 // The whole text as GBK bytes, every line with its own ending.
 QByteArray bytes(const QPlainTextEdit* editor);
 
-// Replaces the whole text from the program (a conversion): lines are separated
-// by '\n' in text; line k keeps the ending line k had. Clears the modified flag.
+// Replaces the whole text from the program (a conversion) as one step of the
+// undo history, which modifies the document: lines are separated by '\n' in
+// text; line k keeps the ending line k had. Nothing happens when text is the
+// editor's text already.
 void replaceText(QPlainTextEdit* editor, const QString& text);
 
 // True when bytes(editor) holds at least n bytes. Decided from the character

@@ -243,7 +243,12 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A close by the system closes without asking.
+    // A close asked for by the window manager comes as a spontaneous event and
+    // goes through the close rule; the program's own closes have been through it.
+    if (event->spontaneous() && !mayClose()) {
+        event->ignore();
+        return;
+    }
     FormWindow::closeEvent(event);
 }
 

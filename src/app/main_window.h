@@ -218,6 +218,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The close rule (closing.cpp): a modified document goes through the
+    // save-changes window; true when nothing is left unsaved.
+    bool mayClose();
     void buildUnits();
     void buildMenus();
     void wireUnits();

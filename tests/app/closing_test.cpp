@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "app/document_text.h"
 #include "app/save_changes_window.h"
@@ -58,7 +62,15 @@ private:
     QTimer timer_;
 };
 
-using Command = void (MainWindow::*)();
+// A close asked for by the window manager: the close event reaches the main
+// window through its platform window, as a spontaneous event.
+void windowManagerClose(MainWindow* window) {
+    ASSERT_TRUE(window->windowHandle());
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+using Command = std::function<void(MainWindow*)>;
 
 TEST_F(ClosingTest, OutcomeOfEachCloseCommand) {
     struct Case {
@@ -86,6 +98,7 @@ TEST_F(ClosingTest, OutcomeOfEachCloseCommand) {
         {"close button", &MainWindow::onCloseButtonClicked},
         {"退出&T", &MainWindow::onExitMenuItem},
         {"退出记事", &MainWindow::onTrayExitMenuItem},
+        {"window manager", windowManagerClose},
     };
     for (const auto& [commandName, command] : commands) {
         for (const Case& c : cases) {
@@ -99,7 +112,7 @@ TEST_F(ClosingTest, OutcomeOfEachCloseCommand) {
             QSignalSpy closed(window, &platform::FormWindow::closed);
             Answerer answerer(c.choice);
 
-            (window->*command)();
+            command(window);
 
             EXPECT_EQ(answerer.shown, c.asked ? 1 : 0);
             EXPECT_EQ(closed.count(), c.closes ? 1 : 0);
@@ -160,7 +173,9 @@ TEST_F(ClosingTest, MenuItemsAndCloseButtonAreWired) {
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(ClosingTest, SystemCloseSkipsTheQuestion) {
+// The close the close rule makes itself (and any other close from the program)
+// is not asked about again.
+TEST_F(ClosingTest, ProgramsOwnCloseIsNotAskedAgain) {
     startWith(kFile);
     type(QStringLiteral("unsaved"));
     Answerer answerer(Choice::Return);
@@ -170,6 +185,25 @@ TEST_F(ClosingTest, SystemCloseSkipsTheQuestion) {
     EXPECT_EQ(answerer.shown, 0);
     EXPECT_TRUE(fake.files.writes.isEmpty() ||
                 fake.files.writes == QStringList{fake.settingsPath()});
+}
+
+TEST_F(ClosingTest, WindowManagerCloseAsksAgainWhileTextIsUnsaved) {
+    startWith(kFile);
+    type(QStringLiteral("unsaved"));
+    QSignalSpy closed(window, &platform::FormWindow::closed);
+    {
+        Answerer back(Choice::Return);
+        windowManagerClose(window);
+        windowManagerClose(window);
+        EXPECT_EQ(back.shown, 2);
+    }
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+    Answerer save(Choice::Save);
+    windowManagerClose(window);
+    EXPECT_EQ(save.shown, 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(fake.files.contents.value(kFile), QByteArray("unsaved"));
 }
 
 TEST_F(ClosingTest, SaveChangesWindowAsDefined) {

@@ -70,7 +70,65 @@ TEST(DocumentText, ReplacedTextKeepsEachLinesEnding) {
     editor.document()->setModified(true);
     app::document::replaceText(&editor, QStringLiteral("AB\nCD\nEF\nGH"));
     EXPECT_EQ(app::document::bytes(&editor), QByteArray("AB\nCD\r\nEF\rGH"));
+    EXPECT_TRUE(editor.document()->isModified());
+}
+
+// A replacement is one step of the undo history that brings every line's ending
+// back with it, and edits after an undo or redo still keep the endings exact.
+TEST(DocumentText, ReplacedTextUndoesToItsExactBytes) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QString replacement;
+        QByteArray after;
+        QByteArray edited;  // before, its first break made again and a line added
+    } const cases[] = {
+        {"mixed ends", "ab\ncd\r\nef\rgh\n", QStringLiteral("AB\nCD\nEF\nGH\n"),
+         "AB\nCD\r\nEF\rGH\n", "ab\r\ncd\r\nef\rgh\n\r\n"},
+        {"empty lines", "\r\r\n\n\rx", QStringLiteral("\n\n\n\nX"), "\r\r\n\n\rX",
+         "\r\n\r\n\n\rx\r\n"},
+        {"fewer lines", "a\rb\nc", QStringLiteral("A\nB"), "A\rB", "a\r\nb\nc\r\n"},
+        {"more lines", "a\rb", QStringLiteral("A\nB\nC"), "A\rB\r\nC", "a\r\nb\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit editor;
+        app::document::setBytes(&editor, c.before);
+        // A line the user joined keeps its ending on a format of its own.
+        QTextCursor cursor(editor.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("\n"));
+        cursor.deletePreviousChar();
+        ASSERT_EQ(app::document::bytes(&editor), c.before);
+        editor.document()->setModified(false);
+
+        app::document::replaceText(&editor, c.replacement);
+        EXPECT_EQ(app::document::bytes(&editor), c.after);
+        EXPECT_TRUE(editor.document()->isModified());
+        editor.undo();
+        EXPECT_EQ(app::document::bytes(&editor), c.before);
+        EXPECT_FALSE(editor.document()->isModified());
+        editor.redo();
+        EXPECT_EQ(app::document::bytes(&editor), c.after);
+        editor.undo();
+        // Breaks added and taken away after the undo: CR LF in, the rest kept.
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&editor, Qt::Key_Down);
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QTest::keyClick(&editor, Qt::Key_Return);
+        EXPECT_EQ(app::document::bytes(&editor), c.edited);
+    }
+}
+
+TEST(DocumentText, ReplacingWithTheSameTextChangesNothing) {
+    QPlainTextEdit editor;
+    app::document::setBytes(&editor, QByteArray("ab\ncd"));
+    app::document::replaceText(&editor, QStringLiteral("ab\ncd"));
     EXPECT_FALSE(editor.document()->isModified());
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+    EXPECT_EQ(app::document::bytes(&editor), QByteArray("ab\ncd"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "platform/gbk.h"
 #include "support/document_program.h"
+#include "support/program_run.h"
+#include "support/x_session.h"
 
 using testing_support::DocumentProgram;
 using testing_support::eventually;
@@ -45,6 +47,28 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
 
     // Nothing is left unsaved: the close button ends the program.
     app.clickClose();
+    ASSERT_TRUE(eventually([&] { return !app.running(); }));
+    EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+// Alt+F4 is the window manager's close: with typed text unsaved the program asks
+// first and stays; "不保存" then ends it.
+TEST(DocumentsEndToEnd, WindowManagerCloseAsksAboutUnsavedText) {
+    DocumentProgram app(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ASSERT_TRUE(app.waitForMainWindow());
+    app.typeAtEnd(QStringLiteral("XYZ"));
+    app.shortcut(QStringLiteral("alt+F4"));
+    // The question has no title of its own: found by its size.
+    std::optional<testing_support::XWindow> question;
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& w :
+             testing_support::programWindows(testing_support::ProgramRun::kWindowClass))
+            if (w.viewable && w.geometry.size() == QSize(401, 302)) question = w;
+        return question.has_value();
+    }));
+    EXPECT_TRUE(app.running());
+    testing_support::clickAt(question->geometry.topLeft() + QPoint(48, 189));
     ASSERT_TRUE(eventually([&] { return !app.running(); }));
     EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.process().exitCode(), 0);

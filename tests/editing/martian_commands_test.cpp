@@ -15,7 +15,7 @@ TEST_F(MartianCommandsTest, MenuItemsReplaceTheWholeDocumentAndKeepLineEnds) {
     editor()->document()->setModified(true);
     window->menuItem(QStringLiteral("简体转火星"))->trigger();
     EXPECT_EQ(app::document::text(editor()), QStringLiteral("涐媞\nф啯亽\nok"));
-    EXPECT_FALSE(editor()->document()->isModified());
+    EXPECT_TRUE(editor()->document()->isModified());
     window->menuItem(QStringLiteral("火星转简体"))->trigger();
     EXPECT_EQ(app::document::bytes(editor()),
               QByteArray("\xce\xd2\xca\xc7\r\n\xd6\xd0\xb9\xfa\xc8\xcb\nok"));

@@ -155,7 +155,9 @@ TEST_F(ProgramInfoTest, ViewerPairsTakeTheEditorsPlaceAndLeaveTheDocument) {
         choose(s.item);
         EXPECT_EQ(window->infoViewer->isHidden(), !s.viewerShown);
         EXPECT_EQ(editor()->isHidden(), s.viewerShown);
-        if (s.viewerText) EXPECT_EQ(window->infoViewer->toPlainText(), *s.viewerText);
+        if (s.viewerText) {
+            EXPECT_EQ(window->infoViewer->toPlainText(), *s.viewerText);
+        }
         const QList<bool> items{itemVisible("更新记录"), itemVisible("关闭记录"),
                                 itemVisible("软件更新"), itemVisible("退出更新")};
         EXPECT_EQ(items, QList<bool>(std::begin(s.items), std::end(s.items)));
