@@ -26,18 +26,18 @@ void installLinuxPlatform() {
     static LinuxShell shell;
     static LinuxAppearance appearance;
     install({&dialogs, &files, &system, &shell, &appearance});
-    installPower(linuxPower());
-    installProcessStarter(linuxProcessStarter());
-    installProgramLauncher(linuxProgramLauncher());
-    installTrash(linuxTrash());
-    installService(&linuxScreenCapture());
-    installService(&linuxWindowFinder());
-    installService(&linuxPictureConverter());
-    installService(&linuxTempFolder());
-    installLogOnStart(linuxLogOnStart());
-    installShortcuts(linuxShortcuts());
+    installService<Power>(linuxPower());
+    installService<ProcessStarter>(linuxProcessStarter());
+    installService<ProgramLauncher>(linuxProgramLauncher());
+    installService<Trash>(linuxTrash());
+    installService<ScreenCapture>(&linuxScreenCapture());
+    installService<WindowFinder>(&linuxWindowFinder());
+    installService<PictureConverter>(&linuxPictureConverter());
+    installService<TempFolder>(&linuxTempFolder());
+    installService<LogOnStart>(linuxLogOnStart());
+    installService<Shortcuts>(linuxShortcuts());
     static LinuxMp3Service mp3;
-    installMp3Service(&mp3);
+    installService<Mp3Service>(&mp3);
 }
 
 }  // namespace platform

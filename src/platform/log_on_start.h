@@ -20,9 +20,6 @@ public:
 inline LogOnStart& logOnStart() {
     return *serviceSlot<LogOnStart>();
 }
-inline LogOnStart* installLogOnStart(LogOnStart* service) {
-    return installService(service);
-}
 
 // --- linux_log_on_start.cpp
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/service_slot.h"
+
 namespace platform {
 
 class Mp3Service {
@@ -16,8 +18,8 @@ public:
     virtual void stop() = 0;
 };
 
-Mp3Service& mp3Service();
-// Set once at start (or by a test); not owned. Returns the service it replaces.
-Mp3Service* installMp3Service(Mp3Service* service);
+inline Mp3Service& mp3Service() {
+    return service<Mp3Service>();
+}
 
 }  // namespace platform

@@ -17,9 +17,6 @@ public:
 inline Power& power() {
     return *serviceSlot<Power>();
 }
-inline Power* installPower(Power* service) {
-    return installService(service);
-}
 
 // The Linux service (linux_power.cpp).
 Power* linuxPower();

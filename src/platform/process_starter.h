@@ -21,9 +21,6 @@ public:
 inline ProcessStarter& processStarter() {
     return *serviceSlot<ProcessStarter>();
 }
-inline ProcessStarter* installProcessStarter(ProcessStarter* service) {
-    return installService(service);
-}
 
 // Program and arguments of a command line; empty for a blank one.
 QStringList splitCommandLine(const QString& commandLine);

@@ -24,9 +24,6 @@ public:
 inline ProgramLauncher& programLauncher() {
     return *serviceSlot<ProgramLauncher>();
 }
-inline ProgramLauncher* installProgramLauncher(ProgramLauncher* service) {
-    return installService(service);
-}
 
 // The command lines that do the named job on this system, best first; empty for
 // an unknown name (linux_program_launcher.cpp).

@@ -12,9 +12,16 @@ S*& serviceSlot() {
     return slot;
 }
 
-// Installs service and returns the one it replaces.
+template <class T>
+struct NamedType {
+    using Type = T;
+};
+
+// Installs service and returns the one it replaces. The interface is always named
+// (installService<Trash>(...)): deduced from an implementation's pointer, the
+// service would land in that class's slot instead.
 template <class S>
-S* installService(S* service) {
+S* installService(typename NamedType<S>::Type* service) {
     return std::exchange(serviceSlot<S>(), service);
 }
 

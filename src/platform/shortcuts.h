@@ -23,9 +23,6 @@ public:
 inline Shortcuts& shortcuts() {
     return *serviceSlot<Shortcuts>();
 }
-inline Shortcuts* installShortcuts(Shortcuts* service) {
-    return installService(service);
-}
 
 // The Linux service (linux_shortcuts.cpp): the desktop by the user-dirs rules;
 // shortcuts as desktop entries marked trusted, as desktops that ask require.

@@ -29,9 +29,6 @@ public:
 inline Trash& trash() {
     return *serviceSlot<Trash>();
 }
-inline Trash* installTrash(Trash* service) {
-    return installService(service);
-}
 
 // --- linux_trash.cpp
 

@@ -29,11 +29,11 @@ class Mp3PlaybackTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        previous_ = platform::installMp3Service(&service);
+        previous_ = platform::installService<platform::Mp3Service>(&service);
         start();
     }
     void TearDown() override {
-        platform::installMp3Service(previous_);
+        platform::installService<platform::Mp3Service>(previous_);
         AppTest::TearDown();
     }
 

@@ -347,8 +347,10 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
         qputenv("XDG_DESKTOP_DIR", QFile::encodeName(home.filePath(QStringLiteral("Desktop"))));
         QDir().mkpath(home.filePath(QStringLiteral("Desktop")));
-        previousLogOnStart = platform::installLogOnStart(platform::linuxLogOnStart());
-        previousShortcuts = platform::installShortcuts(platform::linuxShortcuts());
+        previousLogOnStart =
+            platform::installService<platform::LogOnStart>(platform::linuxLogOnStart());
+        previousShortcuts =
+            platform::installService<platform::Shortcuts>(platform::linuxShortcuts());
         // The program in a folder whose name needs every kind of quoting.
         programFolder = home.filePath(QStringLiteral("apps/we \"q\" 100% $HOME \\ x"));
         QDir().mkpath(programFolder);
@@ -356,8 +358,8 @@ protected:
         fake.system.exeName = QStringLiteral("tavelun");
     }
     void TearDown() override {
-        platform::installLogOnStart(previousLogOnStart);
-        platform::installShortcuts(previousShortcuts);
+        platform::installService<platform::LogOnStart>(previousLogOnStart);
+        platform::installService<platform::Shortcuts>(previousShortcuts);
         for (const auto& [name, value] : saved) qputenv(name, value);
         OptionsWindowTest::TearDown();
     }

@@ -228,8 +228,8 @@ TEST_F(ScreenshotTest, SavedJpgOpensAsAJpegOfThePicturesSize) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     platform::LinuxFiles files;
     platform::install({&fake.dialogs, &files, &fake.system, &fake.shell, &fake.appearance});
-    platform::installService(&platform::linuxPictureConverter());
-    platform::installService(&platform::linuxTempFolder());
+    platform::installService<platform::PictureConverter>(&platform::linuxPictureConverter());
+    platform::installService<platform::TempFolder>(&platform::linuxTempFolder());
 
     captureScreenOfSize({703, 517});
     QTemporaryDir out;

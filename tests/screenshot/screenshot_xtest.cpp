@@ -53,8 +53,8 @@ protected:
         ASSERT_TRUE(testing_support::waitForWindowManager());
         ScreenshotTest::SetUp();
         platform::install({&fake.dialogs, &fake.files, &screen, &fake.shell, &fake.appearance});
-        platform::installService(&platform::linuxScreenCapture());
-        platform::installService(&platform::linuxWindowFinder());
+        platform::installService<platform::ScreenCapture>(&platform::linuxScreenCapture());
+        platform::installService<platform::WindowFinder>(&platform::linuxWindowFinder());
         window->move(0, 0);
         tool->move(0, 0);
         known.show();

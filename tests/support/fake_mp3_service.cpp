@@ -2,10 +2,10 @@
 
 namespace fake {
 
-Mp3Service::Mp3Service() : previous_(platform::installMp3Service(this)) {}
+Mp3Service::Mp3Service() : previous_(platform::installService<platform::Mp3Service>(this)) {}
 
 Mp3Service::~Mp3Service() {
-    platform::installMp3Service(previous_);
+    platform::installService<platform::Mp3Service>(previous_);
 }
 
 void Mp3Service::play(int times, const QString& fileName) {

@@ -68,10 +68,11 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        previous = platform::installProcessStarter(platform::linuxProcessStarter());
+        previous =
+            platform::installService<platform::ProcessStarter>(platform::linuxProcessStarter());
     }
     void TearDown() override {
-        platform::installProcessStarter(previous);
+        platform::installService<platform::ProcessStarter>(previous);
         EditorTest::TearDown();
     }
     QTemporaryDir dir;
