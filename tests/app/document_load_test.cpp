@@ -2,6 +2,7 @@
 // document given back on a cancel, and commands held off while it fills.
 #include "app/document_load.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "app/document_text.h"
 #include "app/settings_store.h"
 #include "platform/gbk.h"
+#include "platform/units/edit_box_modes.h"
 #include "support/app_fixture.h"
 #include "support/mixed_document.h"
 
@@ -154,6 +156,26 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
                   platform::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
         EXPECT_EQ(progress(), nullptr);
     }
+}
+
+TEST_F(DocumentLoadTest, CancelNeverWrapsALongLineOfThePreviousDocument) {
+    // Wrapping a line this long takes seconds; one of a million characters, minutes.
+    app::document::setBytes(editor(), QByteArray(platform::kLongestWrappedLine * 2, 'a'));
+    ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QTextDocument* previous = editor()->document();
+    bool wrapped = false;
+    QObject::connect(
+        previous->documentLayout(), &QAbstractTextDocumentLayout::update, editor(),
+        [&] { wrapped |= previous->defaultTextOption().wrapMode() != QTextOption::NoWrap; });
+
+    startOpen(testing_support::mixedDocumentBytes(2000, 3));  // no long line: it wraps
+    untilPartShown();
+    ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+
+    EXPECT_EQ(editor()->document(), previous);
+    EXPECT_FALSE(wrapped);
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
