@@ -13,8 +13,11 @@
 
 #include "app/document_text.h"
 #include "app/settings_store.h"
+#include "editing/emoticon_window.h"
+#include "platform/form_window.h"
 #include "platform/gbk.h"
 #include "platform/units/edit_box_modes.h"
+#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/mixed_document.h"
 
@@ -215,6 +218,24 @@ TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(app::document::isFilling(editor()));
     app::document::waitForFill(editor());
+}
+
+TEST_F(DocumentLoadTest, AWindowLeftOpenAddsNothingDuringTheFill) {
+    choose("字符表情");
+    EmoticonWindow* palette = platform::findOpen<EmoticonWindow>();
+    ASSERT_TRUE(palette);
+    const QByteArray bytes = testing_support::mixedDocumentBytes(2000, 5);
+    startOpen(bytes);
+    untilPartShown();
+
+    platform::TransparentLabel* label = palette->label(1);
+    QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+    QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+
+    EXPECT_TRUE(progress()->findChild<QLabel*>()->text().contains(QStringLiteral("稍候")));
+    app::document::waitForFill(editor());
+    EXPECT_EQ(app::document::bytes(editor()), bytes);
+    EXPECT_FALSE(editor()->document()->isModified());
 }
 
 TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {
