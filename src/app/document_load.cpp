@@ -161,6 +161,9 @@ public:
         stopWorker();
         {
             const QSignalBlocker quiet(editor_);
+            // The previous text may hold a line too long to wrap: given back under
+            // the fill's wrapping, its last lines would be laid out wrapped at once.
+            editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
             editor_->setDocument(old_);
             old_->setParent(oldParent_);
             editor_->setReadOnly(oldReadOnly_);

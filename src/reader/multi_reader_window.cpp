@@ -132,7 +132,7 @@ void MultiReaderWindow::onOpenPaneMenuItem(int n) {
 
 void MultiReaderWindow::onChangePaneFontMenuItem(int n) {
     QPlainTextEdit* box = pane(n);
-    if (!box || !fontDialog.show(this)) return;
+    if (!box || app::document::refuseWhileFilling(box) || !fontDialog.show(this)) return;
     platform::applyFontChoice(box, fontDialog.choice);
 }
 

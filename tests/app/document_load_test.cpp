@@ -2,6 +2,7 @@
 // document given back on a cancel, and commands held off while it fills.
 #include "app/document_load.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +13,11 @@
 
 #include "app/document_text.h"
 #include "app/settings_store.h"
+#include "editing/emoticon_window.h"
+#include "platform/form_window.h"
 #include "platform/gbk.h"
+#include "platform/units/edit_box_modes.h"
+#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/mixed_document.h"
 
@@ -156,6 +161,26 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
     }
 }
 
+TEST_F(DocumentLoadTest, CancelNeverWrapsALongLineOfThePreviousDocument) {
+    // Wrapping a line this long takes seconds; one of a million characters, minutes.
+    app::document::setBytes(editor(), QByteArray(platform::kLongestWrappedLine * 2, 'a'));
+    ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QTextDocument* previous = editor()->document();
+    bool wrapped = false;
+    QObject::connect(
+        previous->documentLayout(), &QAbstractTextDocumentLayout::update, editor(),
+        [&] { wrapped |= previous->defaultTextOption().wrapMode() != QTextOption::NoWrap; });
+
+    startOpen(testing_support::mixedDocumentBytes(2000, 3));  // no long line: it wraps
+    untilPartShown();
+    ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+
+    EXPECT_EQ(editor()->document(), previous);
+    EXPECT_FALSE(wrapped);
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
 TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
     const QByteArray bytes = testing_support::mixedDocumentBytes(2000, 11);
     const char* const items[] = {"保存&B", "另存为&L",   "新建&X", "打开&D", "历史1", "清空",
@@ -193,6 +218,24 @@ TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(app::document::isFilling(editor()));
     app::document::waitForFill(editor());
+}
+
+TEST_F(DocumentLoadTest, AWindowLeftOpenAddsNothingDuringTheFill) {
+    choose("字符表情");
+    EmoticonWindow* palette = platform::findOpen<EmoticonWindow>();
+    ASSERT_TRUE(palette);
+    const QByteArray bytes = testing_support::mixedDocumentBytes(2000, 5);
+    startOpen(bytes);
+    untilPartShown();
+
+    platform::TransparentLabel* label = palette->label(1);
+    QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+    QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+
+    EXPECT_TRUE(progress()->findChild<QLabel*>()->text().contains(QStringLiteral("稍候")));
+    app::document::waitForFill(editor());
+    EXPECT_EQ(app::document::bytes(editor()), bytes);
+    EXPECT_FALSE(editor()->document()->isModified());
 }
 
 TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {

@@ -282,3 +282,20 @@ TEST_F(ReaderTest, LongFileFillsThePaneInSlicesAndHoldsOffAnotherOpen) {
     EXPECT_FALSE(reader->pane(4)->document()->isUndoAvailable());
     app::document::loadSettings() = saved;
 }
+
+TEST_F(ReaderTest, FontOfAFillingPaneIsHeldOffSoACancelKeepsWhatShows) {
+    ASSERT_TRUE(open());
+    const app::document::LoadSettings saved = app::document::loadSettings();
+    app::document::loadSettings().sliceBytes = 32;
+    fake.files.contents.insert(u("/long.txt"), testing_support::mixedDocumentBytes(1500, 4));
+    openInto(4, u("/long.txt"));
+    ASSERT_TRUE(app::document::isFilling(reader->pane(4)));
+    fake.dialogs.fontDialogAnswers << fontChoice("黑体", 14, true, qRgb(200, 0, 0));
+    choose("更改第四面");
+    QTest::keyClick(reader->pane(4), Qt::Key_Escape);
+
+    EXPECT_FALSE(app::document::isFilling(reader->pane(4)));
+    EXPECT_EQ(reader->pane(4)->document()->defaultFont(), reader->pane(4)->font());
+    fake.dialogs.fontDialogAnswers.clear();
+    app::document::loadSettings() = saved;
+}
