@@ -87,7 +87,7 @@ public:
 
 void BM_Mp3PlayToSound_Ours(benchmark::State& state) {
     platform::LinuxMp3Service service;
-    platform::Mp3Service* previous = platform::installMp3Service(&service);
+    platform::Mp3Service* previous = platform::installService<platform::Mp3Service>(&service);
     Mp3PlayerWindow window;
     window.fileNameBox->setText(mp3File());
     for (auto _ : state) {
@@ -98,7 +98,7 @@ void BM_Mp3PlayToSound_Ours(benchmark::State& state) {
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         window.onStopButtonClicked();
     }
-    platform::installMp3Service(previous);
+    platform::installService<platform::Mp3Service>(previous);
 }
 BENCHMARK(BM_Mp3PlayToSound_Ours)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
