@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QWindow>
 
 #include "app/floating_window.h"
 #include "app/program_info.h"
@@ -21,6 +19,7 @@
 #include "platform/units/button_down_watch.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
+#include "platform/units/window_drag.h"
 
 namespace {
 
@@ -60,6 +59,8 @@ MainWindow::MainWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHi
     setWindowIcon(app::programIcon());
     setCursor(app::penPointer());
     buildUnits();
+    // The title strip moves the window.
+    new platform::WindowDrag(this, kTitleStripHeight);
     buildMenus();
     wireUnits();
     wireMenus();
@@ -216,30 +217,6 @@ void MainWindow::onCreated() {
     restoreLastDocument();
     showFeedbackIfUnanswered();
     applyStoredOptions();
-}
-
-void MainWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && event->position().y() < kTitleStripHeight) {
-        // The window manager moves it where it can; otherwise follow the mouse.
-        if (windowHandle() && windowHandle()->startSystemMove()) return;
-        dragging_ = true;
-        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-        return;
-    }
-    FormWindow::mousePressEvent(event);
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) {
-        move(event->globalPosition().toPoint() - dragOffset_);
-        return;
-    }
-    FormWindow::mouseMoveEvent(event);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-    dragging_ = false;
-    FormWindow::mouseReleaseEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -212,9 +212,6 @@ public:
     void onOnlineSearchMenuItem();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -241,6 +238,4 @@ private:
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> submenus_;
     QSet<QString> bound_;
-    QPoint dragOffset_;
-    bool dragging_ = false;
 };

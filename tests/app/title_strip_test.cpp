@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -190,6 +191,36 @@ TEST_F(TitleStripTest, ForumLabelOpensTheForum) {
     QTest::mousePress(window->forumLabel, Qt::LeftButton);
     QTest::mouseRelease(window->forumLabel, Qt::LeftButton);
     EXPECT_EQ(fake.shell.opened, QStringList{forumAddress});
+}
+
+}  // namespace
+
+namespace {
+
+// A left drag in the title strip moves the window; one lower down does not.
+TEST_F(TitleStripTest, LeftDragInTheTitleStripMovesTheWindow) {
+    start();
+    struct Case {
+        int pressY;
+        bool moves;
+    } const cases[] = {{5, true}, {23, true}, {24, false}, {300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressY);
+        window->move(50, 50);
+        const QPoint before = window->pos();
+        const QPoint press(300, c.pressY);
+        QMouseEvent down(QEvent::MouseButtonPress, press, window->mapToGlobal(press),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &down);
+        const QPoint to = press + QPoint(40, 30);
+        QMouseEvent move(QEvent::MouseMove, to, window->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &move);
+        QMouseEvent up(QEvent::MouseButtonRelease, to, window->mapToGlobal(to), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &up);
+        EXPECT_EQ(window->pos(), c.moves ? before + QPoint(40, 30) : before);
+    }
 }
 
 }  // namespace

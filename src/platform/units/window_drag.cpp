@@ -6,7 +6,8 @@
 
 namespace platform {
 
-WindowDrag::WindowDrag(QWidget* window) : QObject(window), window_(window) {
+WindowDrag::WindowDrag(QWidget* window, int bandHeight)
+    : QObject(window), window_(window), bandHeight_(bandHeight) {
     window->installEventFilter(this);
 }
 
@@ -16,6 +17,7 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) return false;
+            if (bandHeight_ > 0 && mouse->position().y() >= bandHeight_) return false;
             // The window manager moves it where it can; otherwise follow the mouse.
             if (window_->windowHandle() && window_->windowHandle()->startSystemMove()) return true;
             dragging_ = true;
