@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/unit_factory.h"
 #include "platform/units/colour_picker.h"
+#include "platform/units/edit_box_modes.h"
 
 BackgroundColourWindow::BackgroundColourWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("背景颜色选择"));
@@ -27,7 +28,5 @@ BackgroundColourWindow::BackgroundColourWindow(QWidget* owner) : FormWindow(owne
 void BackgroundColourWindow::onColourChanged() {
     MainWindow* w = MainWindow::instance();
     if (!w) return;
-    QPalette p = w->documentEditor->palette();
-    p.setColor(QPalette::Base, platform::toQColor(picker->colour()));
-    w->documentEditor->setPalette(p);
+    platform::setBackgroundColour(w->documentEditor, picker->colour());
 }

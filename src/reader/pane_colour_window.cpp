@@ -4,6 +4,7 @@
 
 #include "app/unit_factory.h"
 #include "platform/units/colour_picker.h"
+#include "platform/units/edit_box_modes.h"
 #include "reader/multi_reader_window.h"
 
 PaneColourWindow::PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int paneNumber)
@@ -24,9 +25,7 @@ PaneColourWindow::PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int pan
 
 void PaneColourWindow::onColourChanged() {
     if (!pane_) return;
-    QPalette palette = pane_->palette();
-    palette.setColor(QPalette::Base, platform::toQColor(picker->colour()));
-    pane_->setPalette(palette);
+    platform::setBackgroundColour(pane_, picker->colour());
 }
 
 void MultiReaderWindow::onPaneColourMenuItem(int n) {

@@ -141,6 +141,12 @@ bool holdsLongLine(const QPlainTextEdit* box) {
     return lines && lines->count() > 0;
 }
 
+void setBackgroundColour(QPlainTextEdit* box, Colour colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    box->setPalette(palette);
+}
+
 void setBorderStyle(QFrame* box, int style) {
     if (style < 0 || style >= kBorderCount) return;
     box->setFrameStyle(kBorders[style].shape);

@@ -1,7 +1,10 @@
 #pragma once
 // An edit box's scroll-bar mode (0 none, 1 horizontal, 2 vertical, 3 both) and
 // border style (0 none, 1 sunken, 2 raised, 3 shallow sunken, 4 single frame,
-// 5 single line). A box with a horizontal bar does not wrap its lines.
+// 5 single line), and its background colour. A box with a horizontal bar does not
+// wrap its lines.
+
+#include "platform/colour.h"
 
 class QFrame;
 class QPlainTextEdit;
@@ -25,6 +28,9 @@ void followLongLines(QPlainTextEdit* box);
 // True when the box's document holds a line longer than kLongestWrappedLine;
 // known only for a box that follows its long lines.
 bool holdsLongLine(const QPlainTextEdit* box);
+
+// The colour behind the box's text.
+void setBackgroundColour(QPlainTextEdit* box, Colour colour);
 
 void setBorderStyle(QFrame* box, int style);
 int borderStyle(const QFrame* box);
