@@ -2,12 +2,6 @@
 
 namespace fake {
 
-Mp3Service::Mp3Service() : previous_(platform::installService<platform::Mp3Service>(this)) {}
-
-Mp3Service::~Mp3Service() {
-    platform::installService<platform::Mp3Service>(previous_);
-}
-
 void Mp3Service::play(int times, const QString& fileName) {
     requests.append({Mp3Request::Play, times, fileName});
 }

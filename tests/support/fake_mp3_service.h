@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "platform/mp3_service.h"
+#include "support/fake_service.h"
 
 namespace fake {
 
@@ -13,20 +14,12 @@ struct Mp3Request {
     QString fileName;
 };
 
-class Mp3Service : public platform::Mp3Service {
+class Mp3Service : public Installed<platform::Mp3Service> {
 public:
-    Mp3Service();
-    ~Mp3Service() override;
-    Mp3Service(const Mp3Service&) = delete;
-    Mp3Service& operator=(const Mp3Service&) = delete;
-
     void play(int times, const QString& fileName) override;
     void stop() override;
 
     QList<Mp3Request> requests;
-
-private:
-    platform::Mp3Service* previous_;
 };
 
 }  // namespace fake
