@@ -137,6 +137,9 @@ TEST_F(Mp3PlayerTest, ShortcutPlaysLikeTheButton) {
     withPlayer([](Mp3PlayerWindow* player) {
         player->fileNameBox->setText(QStringLiteral("a.mp3"));
         player->activateWindow();
+        // A window shortcut fires only in the active window; under load the
+        // activation can land after this handler runs.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(player));
         QTest::keyClick(player, Qt::Key_M, Qt::ControlModifier);
     });
     ASSERT_EQ(fake.mp3.requests.size(), 1);
