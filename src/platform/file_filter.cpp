@@ -12,7 +12,12 @@ QStringList qtNameFilters(const QString& filter) {
         if (patterns.isEmpty()) continue;
         QString pattern = patterns.join(u' ');
         if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-        out << parts[i].trimmed() + QStringLiteral(" (") + pattern + u')';
+        const QString description = parts[i].trimmed();
+        const QString shown = u'(' + pattern + u')';
+        // A description that ends in its own patterns the way Qt reads them
+        // ("MP3音频(*.mp3)") is not given them a second time.
+        out << (description.endsWith(shown) ? description
+                                            : description + QStringLiteral(" ") + shown);
     }
     return out;
 }

@@ -15,8 +15,8 @@
 
 namespace platform {
 
-int LinuxDialogs::messageBox(const QString& text, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+int showMessageBox(QWidget* owner, const QString& text, int style, const QString& title) {
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0xF0) {
@@ -62,6 +62,10 @@ int LinuxDialogs::messageBox(const QString& text, int style, const QString& titl
     if (pressed && pressed == no) return mb::kResultNo;
     if (pressed && pressed == ok) return mb::kResultOk;
     return mb::kResultCancel;
+}
+
+int LinuxDialogs::messageBox(const QString& text, int style, const QString& title) {
+    return showMessageBox(QApplication::activeWindow(), text, style, title);
 }
 
 std::optional<QString> LinuxDialogs::inputBox(const QString& prompt, const QString& title,

@@ -221,12 +221,16 @@ bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
     return writeInPlace(target, bytes);
 }
 
-std::optional<qint64> LinuxFiles::fileSize(const QString& path) {
+std::optional<qint64> regularFileSize(const QString& path) {
     struct stat st;
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
         !S_ISREG(st.st_mode))
         return std::nullopt;
     return qint64(st.st_size);
+}
+
+std::optional<qint64> LinuxFiles::fileSize(const QString& path) {
+    return regularFileSize(path);
 }
 
 bool LinuxFiles::fileExists(const QString& path) {

@@ -13,4 +13,9 @@ public:
     std::optional<qint64> fileSize(const QString& path) override;
 };
 
+// The size of a regular file, links followed; nullopt for anything else (a folder,
+// a FIFO, a device) and for nothing. Only looks: opening a FIFO or a device can
+// block or have effects, so whatever opens a file the user named asks this first.
+std::optional<qint64> regularFileSize(const QString& path);
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include "platform/linux_files.h"
 #include "platform/media_backend.h"
 
 namespace platform {
@@ -38,11 +39,10 @@ void LinuxMp3Service::play(int times, const QString& fileName) {
         player_ = nullptr;
     }
     // Only a regular file goes to the decoder; anything else stays silent.
-    const QFileInfo file(fileName);
-    if (fileName.isEmpty() || !file.isFile()) return;
+    if (!regularFileSize(fileName)) return;
     player_ = makePlayer();
     player_->setLoops(times > 1 ? times : 1);
-    player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     player_->play();
 }
 

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+// The program's message box, owned by owner: the style's buttons and icon in,
+// the pressed button's result code out.
+int showMessageBox(QWidget* owner, const QString& text, int style, const QString& title);
+
 class LinuxDialogs : public Dialogs {
 public:
     int messageBox(const QString& text, int style, const QString& title) override;

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -17,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/dialogs.h"
+#include "platform/linux_platform.h"
 #include "platform/trash.h"
 
 namespace platform {
@@ -172,43 +173,53 @@ void emptyTrashFolders(const QStringList& trashFolders, QWidget* owner, int flag
     }
     if (total == 0) return;
 
-    if (!(flags & trash_flags::kNoConfirmation)) {
-        const auto answer =
-            QMessageBox::question(owner, QStringLiteral("清空回收站"),
-                                  QStringLiteral("确实要永久删除回收站中的所有项目吗？"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) return;
-    }
+    const QString title = QStringLiteral("清空回收站");
+    if (!(flags & trash_flags::kNoConfirmation) &&
+        showMessageBox(owner, QStringLiteral("确实要永久删除回收站中的所有项目吗？"),
+                       mb::kYesNo | mb::kIconQuestion, title) != mb::kResultYes)
+        return;
     std::unique_ptr<QProgressDialog> progress;
     if (!(flags & trash_flags::kNoProgress)) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("正在清空回收站…"),
                                                      QStringLiteral("取消"), 0, total, owner);
-        progress->setWindowTitle(QStringLiteral("清空回收站"));
+        progress->setWindowTitle(title);
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
         progress->setValue(0);
     }
-    int removed = 0;
+    int done = 0;
+    int failed = 0;
     auto goOn = [&] {
         if (!progress) return true;
-        progress->setValue(++removed);
+        progress->setValue(++done);
         return !progress->wasCanceled();
     };
-    for (const auto& trash : open) {
-        // Each item goes with its description, so a stopped emptying leaves
-        // whole items behind.
-        for (const QByteArray& name : std::as_const(trash->items)) {
-            removeEntry(trash->files.get(), name);
-            if (trash->info.valid()) removeEntry(trash->info.get(), name + ".trashinfo");
-            if (!goOn()) return;
+    [&] {
+        for (const auto& trash : open) {
+            const int failedBefore = failed;
+            // An item's description goes only once the whole item has gone: what
+            // stays in files/ keeps it, so it is still shown in the trash. A
+            // stopped emptying leaves whole items behind.
+            for (const QByteArray& name : std::as_const(trash->items)) {
+                if (!removeEntry(trash->files.get(), name))
+                    ++failed;
+                else if (trash->info.valid())
+                    removeEntry(trash->info.get(), name + ".trashinfo");
+                if (!goOn()) return;
+            }
+            for (const QByteArray& name : std::as_const(trash->descriptions)) {
+                if (!removeEntry(trash->info.get(), name)) ++failed;
+                if (!goOn()) return;
+            }
+            // The cache of the sizes of trashed folders describes nothing any more.
+            if (failed == failedBefore) ::unlinkat(trash->root.get(), "directorysizes", 0);
         }
-        for (const QByteArray& name : std::as_const(trash->descriptions)) {
-            removeEntry(trash->info.get(), name);
-            if (!goOn()) return;
-        }
-        // The cache of the sizes of trashed folders describes nothing any more.
-        ::unlinkat(trash->root.get(), "directorysizes", 0);
-    }
+    }();
+    // Told where the progress is shown; a silent emptying says nothing.
+    progress.reset();
+    if (failed > 0 && !(flags & trash_flags::kNoProgress))
+        showMessageBox(owner, QStringLiteral("有 %1 项无法删除。").arg(failed),
+                       mb::kOk | mb::kIconWarning, title);
 }
 
 namespace {

@@ -43,6 +43,8 @@ QStringList volumeTrashFolders(const QStringList& mountRoots);
 // Empties files/ and info/ of the trash folders (a missing one is skipped),
 // links removed and never followed. As the flags ask, the user is asked first
 // (no: nothing is removed) and a progress window is shown, both owned by owner.
+// An item that cannot be removed whole keeps its description; where the progress
+// is shown, the user is then told how many items stayed.
 void emptyTrashFolders(const QStringList& trashFolders, QWidget* owner, int flags);
 
 // The Linux service: emptyTrashFolders(userTrashFolders(), ...).

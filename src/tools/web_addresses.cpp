@@ -36,6 +36,27 @@ bool isUnreserved(char c) {
            c == '.' || c == '_' || c == '~';
 }
 
+// The text's GBK bytes, as a web form on a GBK page sends them: a character
+// GBK cannot hold goes as a numeric character reference ("&#128512;") instead of
+// a '?' that would change the query. Raw bytes carried in the text stay themselves.
+QByteArray formBytes(QStringView text) {
+    QByteArray out;
+    qsizetype run = 0;  // start of the characters not yet written that GBK holds
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (platform::gbk::hasForm(c)) continue;
+        out += platform::gbk::encode(text.mid(run, i - run));
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            code = QChar::ReplacementCharacter;  // half of a pair stands for nothing
+        out += "&#" + QByteArray::number(uint(code)) + ';';
+        run = i + 1;
+    }
+    return out + platform::gbk::encode(text.mid(run));
+}
+
 }  // namespace
 
 QString percentEncodeQueryValue(QByteArrayView bytes) {
@@ -58,7 +79,7 @@ QString percentEncodeQueryValue(QByteArrayView bytes) {
 QString searchAddress(Search search, const QString& text) {
     const Row& r = row(search);
     return QStringLiteral("http://") + r.host + QLatin1String(r.pathAndQuery) +
-           percentEncodeQueryValue(platform::gbk::encode(text));
+           percentEncodeQueryValue(formBytes(text));
 }
 
 QString qqChatAddress(QByteArrayView number) {

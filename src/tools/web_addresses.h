@@ -15,7 +15,8 @@ enum class Search { Web, Dictionary, Image, Lyrics, Software, Mp3, Knowledge, Ne
 inline constexpr int kSearchCount = 8;
 
 // "http://" + the row's host + its path and query + the search text (GBK)
-// percent-encoded as the value of the last key.
+// percent-encoded as the value of the last key. A character GBK cannot hold is
+// sent as a web form sends it, as a numeric character reference ("&#128512;").
 QString searchAddress(Search search, const QString& text);
 
 // The chat address of the number (the document's GBK bytes).

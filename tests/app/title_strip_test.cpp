@@ -193,6 +193,58 @@ TEST_F(TitleStripTest, ForumLabelOpensTheForum) {
     EXPECT_EQ(fake.shell.opened, QStringList{forumAddress});
 }
 
+QImage rendering(QWidget* label) {
+    QImage image(label->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The columns of a label's rendering, on white, that hold ink.
+QList<int> inkedColumns(QWidget* label) {
+    const QImage image = rendering(label);
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 160) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+// The forum label shows its whole caption, the address to its last character,
+// within its place: in the program's face, in a wider face (as where the Song
+// face is missing and a fallback shows it), and in a far narrower place.
+TEST_F(TitleStripTest, ForumLabelShowsItsWholeCaption) {
+    platform::TransparentLabel* label = window->forumLabel;
+    const QString caption = QStringLiteral("交流论坛：") + forumAddress;
+    ASSERT_EQ(label->caption(), caption);
+    EXPECT_EQ(label->geometry(), QRect(320, 608, 248, 16));
+    const QFont own = label->font();
+    QFont wide(QStringLiteral("Liberation Mono"));
+    wide.setPixelSize(12);
+    struct Case {
+        const char* what;
+        QFont font;
+        int width;
+    } const cases[] = {{"own face", own, 248}, {"wider face", wide, 248}, {"narrow", own, 120}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        label->setFont(c.font);
+        label->resize(c.width, 16);
+        const QList<int> ink = inkedColumns(label);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LT(ink.first(), 4);  // starts at the left, as before
+        // The last character is drawn: without it the label looks different.
+        const QImage whole = rendering(label);
+        label->setCaption(caption.chopped(1));
+        EXPECT_NE(rendering(label), whole);
+        label->setCaption(caption);
+        EXPECT_EQ(rendering(label), whole);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -3,8 +3,13 @@
 
 #include "platform/units/media_player.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QSlider>
@@ -13,6 +18,10 @@
 #include <QToolButton>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "support/media_files.h"
 
@@ -106,6 +115,58 @@ TEST_F(MediaPlayerUnitTest, AFileItCannotPlayShowsItsErrorStateAndNoDialog) {
     EXPECT_EQ(part<QLabel>("timeLabel")->text(), QStringLiteral("无法播放"));
     EXPECT_FALSE(part<QSlider>("seekBar")->isEnabled());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A FIFO would hold the backend (and the program) in its open until a writer
+// comes; a device or a folder is no media either. None of them reaches the
+// backend: the unit shows its error state at once, and play does nothing.
+TEST_F(MediaPlayerUnitTest, NamesThatAreNoRegularFilesNeverReachTheBackend) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("x.webm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString sub = folder.filePath(QStringLiteral("clip.webm"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QString link = folder.filePath(QStringLiteral("link.webm"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    // Should the unit wait in opening the FIFO after all, a writer's visit lets it
+    // go on, so that the test fails instead of hanging.
+    std::atomic<bool> done{false};
+    std::thread rescue([&done, name = QFile::encodeName(fifo)] {
+        while (!done) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    for (const QString& name : {fifo, link, sub, QStringLiteral("/dev/zero"),
+                                folder.filePath(QStringLiteral("none.webm"))}) {
+        SCOPED_TRACE(name.toStdString());
+        unit->closeMedia();
+        unit->settings()->setAutoStart(true);
+        unit->setUrl(name);
+        EXPECT_EQ(unit->url(), name);
+        EXPECT_TRUE(unit->player()->source().isEmpty());
+        EXPECT_EQ(unit->player()->playbackState(), QMediaPlayer::StoppedState);
+        unit->controls()->play();
+        EXPECT_EQ(unit->player()->playbackState(), QMediaPlayer::StoppedState);
+        EXPECT_EQ(part<QLabel>("timeLabel")->text(), QStringLiteral("无法播放"));
+        EXPECT_FALSE(part<QToolButton>("play")->isEnabled());
+        // Nobody opened the FIFO for reading.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        EXPECT_EQ(writer, -1);
+        EXPECT_EQ(errno, ENXIO);
+        if (writer >= 0) ::close(writer);
+    }
+    done = true;
+    rescue.join();
+
+    // A real clip afterwards plays, without the error shown.
+    unit->closeMedia();
+    unit->setUrl(mediaFixture(QStringLiteral("bars.webm")));
+    EXPECT_TRUE(waitForFrames(unit->videoSink(), 2));
+    EXPECT_NE(part<QLabel>("timeLabel")->text(), QStringLiteral("无法播放"));
 }
 
 TEST_F(MediaPlayerUnitTest, HeldObjectsOutliveTheUnit) {

@@ -26,10 +26,6 @@ QPoint windowPlace(const QString& id) {
     return at;
 }
 
-void activate(const QString& id) {
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
-}
-
 void typeText(const QString& text) {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
@@ -44,6 +40,10 @@ bool eventually(const std::function<bool()>& condition, int deadlineMs) {
         QTest::qWait(50);
     }
     return condition();
+}
+
+void activateWindow(const QString& id) {
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
 }
 
 QString visibleWindow(const QString& title) {
@@ -89,7 +89,7 @@ bool DocumentProgram::waitForMainWindow() {
 }
 
 void DocumentProgram::activateMain() {
-    activate(main_);
+    activateWindow(main_);
 }
 
 void DocumentProgram::shortcut(const QString& keysym) {
@@ -100,7 +100,7 @@ void DocumentProgram::shortcut(const QString& keysym) {
 bool DocumentProgram::fillFileDialog(const QString& title, const QString& file) {
     QString dialog;
     if (!eventually([&] { return !(dialog = visibleWindow(title)).isEmpty(); })) return false;
-    activate(dialog);
+    activateWindow(dialog);
     key(QStringLiteral("ctrl+a"));  // the name the dialog offers goes
     typeText(file);
     key(QStringLiteral("Return"));
@@ -152,7 +152,7 @@ bool DocumentProgram::answerMessageBox(const QString& keysym) {
     QString box;
     if (!eventually([&] { return !(box = visibleWindow(kMessageBoxTitle)).isEmpty(); }))
         return false;
-    activate(box);
+    activateWindow(box);
     key(keysym);
     return eventually([&] { return visibleWindow(kMessageBoxTitle) != box; });
 }

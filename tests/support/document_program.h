@@ -28,6 +28,9 @@ public:
 
     // Waits for the main window; false when it does not come.
     bool waitForMainWindow();
+    // Its top-left corner on the screen, once it has come.
+    QPoint mainOrigin() const { return origin_; }
+    void activateMain();
     // "打开&D" from the "文件" menu; the file's name typed into the open dialog.
     bool openThroughMenu(const QString& file);
     // "历史记录" / "历史1" from the "文件" menu.
@@ -48,8 +51,6 @@ public:
     void clickClose();
 
 private:
-    void activateMain();
-
     QTemporaryDir folder_;
     QProcess process_;
     QString main_;
@@ -58,6 +59,8 @@ private:
 
 // Polls until the condition holds or the deadline passes, processing events.
 bool eventually(const std::function<bool()>& condition, int deadlineMs = 15000);
+// Activates the window of that id and waits until it is active.
+void activateWindow(const QString& id);
 // The id of the visible window with exactly this title, or empty.
 QString visibleWindow(const QString& title);
 QByteArray fileBytes(const QString& path);

@@ -1,7 +1,9 @@
 // The Linux services behind the system tools, for real: the command-line
 // starter, the utility launcher and the trash, all inside private folders.
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/process_starter.h"
 #include "platform/program_launcher.h"
@@ -178,6 +181,14 @@ protected:
         ASSERT_TRUE(writeFile(trash + "/directorysizes", "4096 1 deep\n"));
     }
 
+    // Clicks the message box's button of that text.
+    static void press(QMessageBox* box, const char* text) {
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromUtf8(text)) return b->click();
+        ADD_FAILURE() << "no button " << text;
+        box->reject();
+    }
+
     static QStringList entries(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                       QDir::NoDotAndDotDot);
@@ -273,6 +284,82 @@ TEST_F(TrashTest, WhatIsMountedInTheTrashIsNotEmptied) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the mounted file system was emptied";
     expectOutsideUntouched();
     EXPECT_FALSE(QFile::exists(files + "project/own.txt"));
+    // What stays in the trash is still described there.
+    EXPECT_TRUE(QFile::exists(trash + "/info/project.trashinfo"));
+}
+
+// Lowers this process's limit of open files for as long as it lives, to a few
+// above those open now (free numbers below are taken meanwhile): a folder tree
+// deeper than that cannot be removed, by root either.
+class FewOpenFiles {
+public:
+    FewOpenFiles() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        int highest = 0;
+        for (const QString& fd :
+             QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System))
+            highest = std::max(highest, fd.toInt());
+        int fd = -1;
+        while ((fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0) {
+            fillers_ << fd;
+            if (fd >= highest) break;
+        }
+        rlimit few = saved_;
+        few.rlim_cur = rlim_t(std::max(highest, fd)) + 24;
+        ok_ = few.rlim_cur < saved_.rlim_cur && ::setrlimit(RLIMIT_NOFILE, &few) == 0;
+    }
+    ~FewOpenFiles() {
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+        for (const int fd : std::as_const(fillers_)) ::close(fd);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    QList<int> fillers_;
+    bool ok_ = false;
+};
+
+// An item that cannot be removed keeps its description, so the trash still
+// shows it and is not taken for empty; with the dialogs, the user is told how
+// many items stayed. Once it can go, it goes.
+TEST_F(TrashTest, AnItemThatCannotBeRemovedStaysDescribed) {
+    QWidget owner;
+    owner.show();
+    fill();  // its "deep" folder is 60 levels deep
+    QStringList told;
+    QPointer<QWidget> toldParent;
+    {
+        FewOpenFiles limit;
+        ASSERT_TRUE(limit.ok());
+        platform::emptyTrashFolders({trash}, nullptr, 7);  // silent: nothing said
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(entries(trash + "/files"), QStringList{QStringLiteral("deep")});
+        EXPECT_EQ(entries(trash + "/info"), QStringList{QStringLiteral("deep.trashinfo")});
+
+        ASSERT_TRUE(writeFile(trash + "/files/b.txt", "x"));
+        trashed("b.txt");
+        testing_support::whenModal<QMessageBox>([&](QMessageBox* box) {
+            press(box, "是(&Y)");
+            testing_support::whenModal<QMessageBox>([&](QMessageBox* report) {
+                told << report->windowTitle() << report->text();
+                toldParent = report->parentWidget();
+                press(report, "确定");
+            });
+        });
+        platform::emptyTrashFolders({trash}, &owner, 0);
+        EXPECT_EQ(entries(trash + "/files"), QStringList{QStringLiteral("deep")});
+        EXPECT_EQ(entries(trash + "/info"), QStringList{QStringLiteral("deep.trashinfo")});
+    }
+    EXPECT_EQ(told,
+              (QStringList{QStringLiteral("清空回收站"), QStringLiteral("有 1 项无法删除。")}));
+    EXPECT_EQ(toldParent, &owner);
+
+    platform::emptyTrashFolders({trash}, nullptr, 7);
+    EXPECT_EQ(entries(trash + "/files"), QStringList());
+    EXPECT_EQ(entries(trash + "/info"), QStringList());
+    expectOutsideUntouched();
+    testing_support::cancelPendingActions();
 }
 
 TEST_F(TrashTest, WithDialogsTheOwnerIsAskedFirstAndShownTheProgress) {
@@ -280,12 +367,16 @@ TEST_F(TrashTest, WithDialogsTheOwnerIsAskedFirstAndShownTheProgress) {
     owner.show();
     fill();
     QPointer<QWidget> boxParent;
+    QStringList buttons;
     testing_support::whenModal<QMessageBox>([&](QMessageBox* box) {
         boxParent = box->parentWidget();
-        box->button(QMessageBox::No)->click();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        press(box, "否(&N)");
     });
     platform::emptyTrashFolders({trash}, &owner, 0);
     EXPECT_EQ(boxParent, &owner);
+    // The program's own question buttons, as every other question has them.
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")}));
     EXPECT_EQ(entries(trash + "/files").size(), 6);
 
     QList<QPointer<QProgressDialog>> progress;
@@ -294,7 +385,7 @@ TEST_F(TrashTest, WithDialogsTheOwnerIsAskedFirstAndShownTheProgress) {
         testing_support::whenFound<QProgressDialog>(
             [&]() -> QProgressDialog* { return owner.findChild<QProgressDialog*>(); },
             [&](QProgressDialog* dialog) { progress << dialog; }, 5000);
-        box->button(QMessageBox::Yes)->click();
+        press(box, "是(&Y)");
     });
     platform::emptyTrashFolders({trash}, &owner, 0);
     EXPECT_EQ(progress.size(), 1);

@@ -11,6 +11,7 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 
+#include "platform/linux_files.h"
 #include "platform/media_backend.h"
 
 namespace platform {
@@ -135,7 +136,11 @@ void MediaPlayerControl::setStretchToFit(bool on) {
 
 void MediaPlayerControl::setUrl(const QString& fileName) {
     url_ = fileName;
-    player_->setSource(fileName.isEmpty() ? QUrl() : QUrl::fromLocalFile(fileName));
+    // Only a regular file reaches the backend, which would block the program in
+    // opening a FIFO or a device; anything else is the unit's error state.
+    unplayable_ = !fileName.isEmpty() && !regularFileSize(fileName);
+    player_->setSource(fileName.isEmpty() || unplayable_ ? QUrl() : QUrl::fromLocalFile(fileName));
+    showState();
     if (settings_->autoStart()) controls_->play();
 }
 
@@ -149,6 +154,7 @@ void MediaPlayerControl::closeMedia() {
     old->setVideoOutput(nullptr);
     old->deleteLater();
     url_.clear();
+    unplayable_ = false;
     makePlayer();
 }
 
@@ -186,7 +192,7 @@ void MediaPlayerControl::showState() {
     playButton_->setEnabled(loaded && !playing);
     pauseButton_->setEnabled(playing);
     stopButton_->setEnabled(loaded && player_->playbackState() != QMediaPlayer::StoppedState);
-    if (player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
+    if (unplayable_ || player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
         // The unit's own error state: no dialog, a word in its bar.
         seekBar_->setEnabled(false);
         timeLabel_->setText(QStringLiteral("无法播放"));

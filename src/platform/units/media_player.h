@@ -59,7 +59,8 @@ public:
     bool stretchToFit() const { return stretchToFit_; }
     void setStretchToFit(bool on);
 
-    // The file given to the unit; with auto-start on, it starts playing.
+    // The file given to the unit; with auto-start on, it starts playing. A name
+    // that is no regular file is not played: the unit shows its error state.
     QString url() const { return url_; }
     void setUrl(const QString& fileName);
     // Stops and lets go of the file.
@@ -90,6 +91,7 @@ private:
     MediaObject<MediaControls> controls_;
     MediaObject<MediaSettings> settings_;
     QString url_;
+    bool unplayable_ = false;  // the url names no regular file
     bool stretchToFit_ = true;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/units/transparent_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace platform {
 
@@ -25,6 +27,25 @@ void TransparentLabel::setTextColour(const QColor& colour) {
 
 QColor TransparentLabel::textColour() const {
     return palette().color(QPalette::WindowText);
+}
+
+void TransparentLabel::paintEvent(QPaintEvent* event) {
+    // The windows were laid out for a narrower face than the one that shows them
+    // here: a caption that no longer fits is condensed rather than cut.
+    const QString shown = text();
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int needed = fontMetrics().horizontalAdvance(shown);
+    if (wordWrap() || shown.contains(u'\n') || needed <= box.width() || box.width() <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const qreal scale = qreal(box.width()) / needed;
+    painter.scale(scale, 1);
+    const QRect condensed(qRound(box.left() / scale), box.top(), needed, box.height());
+    style()->drawItemText(&painter, condensed,
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
 }
 
 void TransparentLabel::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,8 @@
 namespace platform {
 
 // A label without background of its own, reporting mouse buttons and moves in
-// its own coordinates. Its caption is its accessible name.
+// its own coordinates. Its caption is its accessible name. A one-line caption
+// wider than the label is drawn condensed to its width, so it is never cut.
 class TransparentLabel : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ signals:
     void mouseMoved(int x, int y);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
