@@ -66,7 +66,8 @@ void showWindow(FormWindow* window, Modality modality) {
         return;
     }
     window->setWindowModality(Qt::ApplicationModal);
-    if (!window->parentWidget()) {
+    // Without an owner: centred on the screen, unless the window placed itself.
+    if (!window->parentWidget() && !window->testAttribute(Qt::WA_Moved)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window->move(screen->availableGeometry().center() - window->rect().center());
     }
