@@ -7,10 +7,10 @@ namespace platform {
 
 class LinuxFiles : public Files {
 public:
-    std::optional<QByteArray> readFile(const QString& path, ReadError* why = nullptr) override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
-    bool fileExists(const QString& path) override;
-    std::optional<qint64> fileSize(const QString& path) override;
+    std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr) override;
+    bool writeFile(const FileName& path, const QByteArray& bytes) override;
+    bool fileExists(const FileName& path) override;
+    std::optional<qint64> fileSize(const FileName& path) override;
 };
 
 }  // namespace platform

@@ -87,11 +87,8 @@ QRect frameOf(quint32 window) {
     return e.size() == 4 ? client.adjusted(-e[0], -e[2], e[1], e[3]) : client;
 }
 
-// A popup menu: the program's viewable window that the window manager does not manage.
 bool menuShown() {
-    for (const ts::XWindow& w : ts::programWindows(kClass))
-        if (w.viewable && ts::wmState(w.id).isEmpty()) return true;
-    return false;
+    return ts::popupMenuShown(kClass);
 }
 
 class OpeningRulesOnScreen : public ::testing::Test {
