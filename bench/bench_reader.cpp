@@ -37,7 +37,7 @@ public:
 };
 class BenchSystem : public platform::LinuxSystem {
 public:
-    QString programDirectory() override {
+    platform::FileName programDirectory() override {
         const QString dir = QDir::temp().filePath(QStringLiteral("tavelun_bench_reader"));
         QDir().mkpath(dir);
         return dir;

@@ -27,7 +27,7 @@ constexpr int kWelcomeMs = 1500;
 // Linux services with the settings file in a folder of the benchmark's own.
 class BenchSystem : public platform::LinuxSystem {
 public:
-    QString programDirectory() override { return folder.path(); }
+    platform::FileName programDirectory() override { return folder.path(); }
     QTemporaryDir folder;
 };
 
@@ -45,7 +45,7 @@ void installServices() {
 }
 
 void writeSettings(const QString& text) {
-    QFile file(benchSystem().programDirectory() + QStringLiteral("/deploy.ynk"));
+    QFile file(benchSystem().folder.filePath(QStringLiteral("deploy.ynk")));
     if (text.isEmpty()) {
         file.remove();
         return;

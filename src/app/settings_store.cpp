@@ -10,7 +10,7 @@ namespace {
 const QString kFileName = QStringLiteral("deploy.ynk");
 }
 
-QString filePath() {
+platform::FileName filePath() {
     return platform::sys().settingsFilePath(kFileName, false);
 }
 

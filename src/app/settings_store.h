@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/file_name.h"
+
 namespace app::settings {
 
 struct SettingKey {
@@ -31,7 +33,7 @@ inline const QString kOn = QStringLiteral("真");
 inline const QString kOff = QStringLiteral("假");
 
 // Where the settings are read from.
-QString filePath();
+platform::FileName filePath();
 
 }  // namespace app::settings
 

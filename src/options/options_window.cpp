@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/program_info.h"
@@ -24,9 +25,13 @@ W* makeUnit(QWidget* parent, const char* name, QRect place, const char* caption)
     return unit;
 }
 
-// The program where it runs now.
-QString programPath() {
-    return platform::sys().programDirectory() + u'/' + platform::sys().executableName();
+// The program where it runs now; none when its path is not text, which no
+// launcher can name.
+std::optional<QString> programPath() {
+    const platform::FileName path =
+        platform::sys().programDirectory().entry(platform::sys().executableName());
+    if (!path.isText()) return std::nullopt;
+    return path.text();
 }
 
 }  // namespace
@@ -134,7 +139,8 @@ void OptionsWindow::onOkButtonClicked() {
 void OptionsWindow::onDesktopShortcutButtonClicked() {
     platform::Shortcuts& shortcuts = platform::shortcuts();
     const QString path = shortcuts.desktopFolder() + kProgramTitle + platform::kShortcutExtension;
-    if (shortcuts.create(path, kProgramTitle, programPath()))
+    const std::optional<QString> program = programPath();
+    if (program && shortcuts.create(path, kProgramTitle, *program))
         platform::dialogs().messageBox(QStringLiteral("在桌面 ") + shortcuts.desktopFolder() +
                                            QStringLiteral(" 创建快捷方式顺利完成！"),
                                        platform::mb::kIconInformation,
@@ -145,7 +151,8 @@ void OptionsWindow::onDesktopShortcutButtonClicked() {
 }
 
 void OptionsWindow::onAutoStartButtonClicked() {
-    if (platform::logOnStart().add(kProgramTitle, programPath()))
+    const std::optional<QString> program = programPath();
+    if (program && platform::logOnStart().add(kProgramTitle, *program))
         platform::dialogs().messageBox(
             QStringLiteral("设置启动时自动运行成功!请不要移动本软件的目录位置,"
                            "否则请重新使用本功能设置."),

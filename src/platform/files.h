@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "platform/file_name.h"
+
 namespace platform {
 
 enum class ReadError { None, NotFound, NotRegular, Unreadable, TooLarge };
@@ -18,16 +20,16 @@ public:
     virtual ~Files() = default;
     // Regular files only, read up to the size they had when opened. nullopt when
     // the file cannot be read; then *why, when given, tells why.
-    virtual std::optional<QByteArray> readFile(const QString& path, ReadError* why = nullptr) = 0;
+    virtual std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr) = 0;
     // Replaces the file's content with the bytes; false when not every byte could
     // be written. A failure leaves the old content whole (a file that must be
     // written in place has its space reserved first, so a full disk cannot cut
     // it). The file keeps its mode, owner and links; a symbolic link is written
     // through and stays a link; a new file gets the default mode.
-    virtual bool writeFile(const QString& path, const QByteArray& bytes) = 0;
-    virtual bool fileExists(const QString& path) = 0;
+    virtual bool writeFile(const FileName& path, const QByteArray& bytes) = 0;
+    virtual bool fileExists(const FileName& path) = 0;
     // The size of a regular file; nullopt for anything else.
-    virtual std::optional<qint64> fileSize(const QString& path) = 0;
+    virtual std::optional<qint64> fileSize(const FileName& path) = 0;
 };
 
 }  // namespace platform

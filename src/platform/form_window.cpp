@@ -6,6 +6,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/window_owner.h"
 
 namespace platform {
 namespace {
@@ -13,9 +17,56 @@ QHash<const QMetaObject*, QPointer<FormWindow>>& openWindows() {
     static QHash<const QMetaObject*, QPointer<FormWindow>> windows;
     return windows;
 }
+
+// An owned window is of a transient kind: the window manager keeps it above its
+// owner, which a plain top-level window is not. A framed one keeps the buttons of
+// an ordinary window.
+Qt::WindowFlags windowFlagsFor(QWidget* owner, Qt::WindowFlags flags) {
+    if (!owner || (flags & Qt::WindowType_Mask) != Qt::Widget) return flags | Qt::Window;
+    if (!(flags & Qt::FramelessWindowHint))
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+    return flags | Qt::Dialog;
+}
+
+const QString kOwnerWatchName = QStringLiteral("platform::ownerWatch");
+
+// The window manager knows the owner by its native window, which Qt makes anew on
+// some changes (always on top); shown again, the owner is named anew to the
+// windows it owns, once it is up.
+class OwnerWatch : public QObject {
+public:
+    explicit OwnerWatch(QWidget* owner) : QObject(owner), owner_(owner) {
+        setObjectName(kOwnerWatchName);
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == owner_ && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { nameOwnerToOwnedWindows(); });
+        return false;
+    }
+
+private:
+    void nameOwnerToOwnedWindows() {
+        for (FormWindow* owned : owner_->findChildren<FormWindow*>(Qt::FindDirectChildrenOnly))
+            if (owned->isWindow() && owned->isVisible() && owned->windowType() != Qt::Window)
+                nameOwner(owned->windowHandle(), owner_->windowHandle());
+    }
+
+    QWidget* owner_;
+};
+
+void watchOwner(QWidget* owner) {
+    if (!owner->findChild<QObject*>(kOwnerWatchName, Qt::FindDirectChildrenOnly))
+        new OwnerWatch(owner);
+}
+
 }  // namespace
 
-FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window) {
+FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, windowFlagsFor(owner, flags)) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -62,11 +113,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void showWindow(FormWindow* window, Modality modality) {
     if (modality == Modality::Modeless) {
+        if (QWidget* owner = window->parentWidget()) watchOwner(owner);
         window->show();
         return;
     }
     window->setWindowModality(Qt::ApplicationModal);
-    if (!window->parentWidget()) {
+    // Without an owner: centred on the screen, unless the window placed itself.
+    if (!window->parentWidget() && !window->testAttribute(Qt::WA_Moved)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window->move(screen->availableGeometry().center() - window->rect().center());
     }

@@ -171,13 +171,13 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
     return platform::gbk::encode(out);
 }
 
-QString read(const QString& path, const QString& section, const QString& key) {
+QString read(const FileName& path, const QString& section, const QString& key) {
     const auto bytes = platform::files().readFile(path);
     if (!bytes) return {};
     return readValue(*bytes, section, key).value_or(QString());
 }
 
-bool write(const QString& path, const QString& section, const QString& key, const QString& value) {
+bool write(const FileName& path, const QString& section, const QString& key, const QString& value) {
     const auto existing = platform::files().readFile(path);
     // A file that exists but cannot be read must not be replaced by one key.
     if (!existing && platform::files().fileExists(path)) return false;

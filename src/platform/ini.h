@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/file_name.h"
+
 namespace platform::ini {
 
 // The value, or nullopt when the section or key is missing.
@@ -23,7 +25,7 @@ std::optional<QByteArray> writeValue(const QByteArray& file, const QString& sect
 
 // Through the platform's files: a missing file reads as the empty text, the file
 // is created by the first write and replaced atomically.
-QString read(const QString& path, const QString& section, const QString& key);
-bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+QString read(const FileName& path, const QString& section, const QString& key);
+bool write(const FileName& path, const QString& section, const QString& key, const QString& value);
 
 }  // namespace platform::ini

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -153,7 +151,7 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QByteArray> LinuxFiles::readFile(const QString& path, ReadError* why) {
+std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* why) {
     ReadError ignored;
     ReadError& error = why ? *why : ignored;
     error = ReadError::None;
@@ -162,7 +160,7 @@ std::optional<QByteArray> LinuxFiles::readFile(const QString& path, ReadError* w
         return std::nullopt;
     };
     if (path.isEmpty()) return fail(ReadError::NotFound);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray& name = path.bytes();
     // Looked at before opening: opening a device or a FIFO can block or have effects.
     struct stat st;
     if (::stat(name.constData(), &st) != 0)
@@ -191,9 +189,9 @@ std::optional<QByteArray> LinuxFiles::readFile(const QString& path, ReadError* w
     return bytes;
 }
 
-bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
+bool LinuxFiles::writeFile(const FileName& path, const QByteArray& bytes) {
     if (path.isEmpty()) return false;
-    QByteArray target = QFile::encodeName(path);
+    QByteArray target = path.bytes();
     struct stat st;
     if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         // Written through to the file the link names; the link stays.
@@ -221,20 +219,20 @@ bool LinuxFiles::writeFile(const QString& path, const QByteArray& bytes) {
     return writeInPlace(target, bytes);
 }
 
-std::optional<qint64> regularFileSize(const QString& path) {
+std::optional<qint64> regularFileSize(const FileName& path) {
     struct stat st;
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
-        !S_ISREG(st.st_mode))
+    if (path.isEmpty() || ::stat(path.bytes().constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return qint64(st.st_size);
 }
 
-std::optional<qint64> LinuxFiles::fileSize(const QString& path) {
+std::optional<qint64> LinuxFiles::fileSize(const FileName& path) {
     return regularFileSize(path);
 }
 
-bool LinuxFiles::fileExists(const QString& path) {
-    return !path.isEmpty() && QFileInfo::exists(path);
+bool LinuxFiles::fileExists(const FileName& path) {
+    struct stat st;
+    return !path.isEmpty() && ::stat(path.bytes().constData(), &st) == 0;
 }
 
 }  // namespace platform

@@ -20,9 +20,9 @@ public:
 
 class LinuxSystem : public System {
 public:
-    QString programDirectory() override;
-    QString executableName() override;
-    QString settingsFilePath(const QString& fileName, bool forWriting) override;
+    FileName programDirectory() override;
+    FileName executableName() override;
+    FileName settingsFilePath(const QString& fileName, bool forWriting) override;
     QDateTime now() override;
     QPoint cursorPosition() override;
     QSize screenSize() override;
@@ -47,8 +47,8 @@ private:
 
 // The settings file of that name for a program in programFolder: there where that
 // folder can be written, else in userFolder (created when first written).
-QString settingsFileIn(const QString& programFolder, const QString& userFolder,
-                       const QString& fileName, bool forWriting);
+FileName settingsFileIn(const FileName& programFolder, const QString& userFolder,
+                        const QString& fileName, bool forWriting);
 
 // The Linux services, installed for the program's lifetime.
 void installLinuxPlatform();

@@ -16,25 +16,30 @@
 #include <limits>
 
 #include "platform/key_press.h"
+#include "platform/linux_files.h"
 #include "platform/linux_platform.h"
 
 namespace platform {
 
-QString LinuxSystem::programDirectory() {
-    return QCoreApplication::applicationDirPath();
-}
-
-QString LinuxSystem::executableName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
 namespace {
+
+// The executable's path as the system has it: its bytes may not be text, and
+// Qt's own answer (decoded) is then empty.
+QByteArray executablePath() {
+    QByteArray path(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+        if (n < 0) return QFile::encodeName(QCoreApplication::applicationFilePath());
+        if (n < path.size()) return path.left(n);
+        path.resize(path.size() * 2);
+    }
+}
 
 // A read-only mount is checked apart: access() alone answers yes to root there.
 // A folder others may write (/tmp) is no place for the settings either: someone
 // could put a link there under the settings file's name.
-bool canWriteFolder(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
+bool canWriteFolder(const FileName& folder) {
+    const QByteArray& path = folder.bytes();
     struct statvfs fs;
     if (statvfs(path.constData(), &fs) != 0 || (fs.f_flag & ST_RDONLY)) return false;
     struct stat st;
@@ -42,28 +47,48 @@ bool canWriteFolder(const QString& folder) {
     return access(path.constData(), W_OK | X_OK) == 0;
 }
 
+// The user's copy of an installed settings file: its mode, writable by the user.
+bool copyForUser(const FileName& installed, const QString& own) {
+    LinuxFiles files;
+    struct stat st;
+    if (::stat(installed.bytes().constData(), &st) != 0) return false;
+    const std::optional<QByteArray> bytes = files.readFile(installed);
+    if (!bytes || !files.writeFile(own, *bytes)) return false;
+    return ::chmod(QFile::encodeName(own).constData(), (st.st_mode & 0777) | S_IWUSR) == 0;
+}
+
 }  // namespace
 
-QString settingsFileIn(const QString& programFolder, const QString& userFolder,
-                       const QString& fileName, bool forWriting) {
-    const QString beside = programFolder + u'/' + fileName;
+FileName LinuxSystem::programDirectory() {
+    const QByteArray path = executablePath();
+    return FileName::fromBytes(path.left(path.lastIndexOf('/')));
+}
+
+FileName LinuxSystem::executableName() {
+    const QByteArray path = executablePath();
+    return FileName::fromBytes(path.mid(path.lastIndexOf('/') + 1));
+}
+
+FileName settingsFileIn(const FileName& programFolder, const QString& userFolder,
+                        const QString& fileName, bool forWriting) {
+    const FileName beside = programFolder.entry(fileName);
     if (canWriteFolder(programFolder)) return beside;
     const QString own = userFolder + u'/' + fileName;
+    LinuxFiles files;
     // A file beside a program the user cannot change is the installed defaults:
     // read until the user changes a setting, then copied to be changed there.
-    if (QFileInfo::exists(own) || !QFileInfo::exists(beside)) {
+    if (QFileInfo::exists(own) || !files.fileExists(beside)) {
         if (forWriting) QDir().mkpath(userFolder);
         return own;
     }
     if (!forWriting) return beside;
     QDir().mkpath(userFolder);
     // The copy is the user's to change, however the installed file is protected.
-    if (QFile::copy(beside, own))
-        QFile::setPermissions(own, QFile::permissions(own) | QFile::WriteOwner);
+    copyForUser(beside, own);
     return own;
 }
 
-QString LinuxSystem::settingsFilePath(const QString& fileName, bool forWriting) {
+FileName LinuxSystem::settingsFilePath(const QString& fileName, bool forWriting) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return settingsFileIn(programDirectory(), config + QStringLiteral("/Tavelun"), fileName,
                           forWriting);

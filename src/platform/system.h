@@ -6,18 +6,21 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/file_name.h"
+
 namespace platform {
 
 class System {
 public:
     virtual ~System() = default;
-    // Without a trailing separator.
-    virtual QString programDirectory() = 0;
-    virtual QString executableName() = 0;
+    // Where the program runs from, without a trailing separator, and its file's
+    // name, as the system spells them (see FileName::isText).
+    virtual FileName programDirectory() = 0;
+    virtual FileName executableName() = 0;
     // Where the settings file of that name is read, or written when forWriting:
     // beside the executable where that folder can be written, else in the user's
     // configuration folder for the program.
-    virtual QString settingsFilePath(const QString& fileName, bool forWriting) = 0;
+    virtual FileName settingsFilePath(const QString& fileName, bool forWriting) = 0;
     virtual QDateTime now() = 0;
     virtual QPoint cursorPosition() = 0;
     virtual QSize screenSize() = 0;

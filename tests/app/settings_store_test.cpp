@@ -4,6 +4,7 @@
 
 #include "platform/gbk.h"
 #include "support/fake_platform.h"
+#include "support/qstring_printer.h"
 
 namespace {
 

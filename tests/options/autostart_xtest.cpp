@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 #include <csignal>
 
 #include "platform/gbk.h"
@@ -66,20 +65,8 @@ TEST(AutostartXTest, EntryWrittenByTheOptionsWindowStartsTheProgramAtTheNextLogO
             ts::findViewable(kClass, QStringLiteral("Tavelun"), QSize(780, 633));
         ASSERT_TRUE(mainWindow);
 
-        // "设置" > "记事选项...", the first item of that menu.
-        std::optional<ts::XWindow> options;
-        ASSERT_TRUE(ts::eventually([&] {
-            ts::clickAt(mainWindow->geometry.topLeft() + QPoint(232 + 4, 8 + 4));
-            QTest::qWait(300);
-            ts::pressKey(QStringLiteral("Down"));
-            ts::pressKey(QStringLiteral("Return"));
-            return ts::eventually(
-                [&] {
-                    return bool(options = ts::findViewable(kClass, QStringLiteral("设置"),
-                                                           QSize(290, 179)));
-                },
-                2000);
-        }));
+        const std::optional<ts::XWindow> options = ts::openOptionsWindow(*mainWindow);
+        ASSERT_TRUE(options);
         // "自动启动" on the tab page.
         ts::clickAt(options->geometry.topLeft() + QPoint(1 + 104 + 40, 112 + 12));
         QString box;
@@ -113,7 +100,9 @@ TEST(AutostartXTest, EntryWrittenByTheOptionsWindowStartsTheProgramAtTheNextLogO
         [&] { return !(main = ts::visibleWindow(QStringLiteral("Tavelun"))).isEmpty(); }));
     ts::keepScreenshot(QStringLiteral("autostart_started"));
     qint64 pid = 0;
-    if (!main.isEmpty()) EXPECT_EQ(programOfWindow(main, &pid), program);
+    if (!main.isEmpty()) {
+        EXPECT_EQ(programOfWindow(main, &pid), program);
+    }
     if (pid > 0) ::kill(pid_t(pid), SIGTERM);
     EXPECT_TRUE(
         ts::eventually([] { return ts::visibleWindow(QStringLiteral("Tavelun")).isEmpty(); }));

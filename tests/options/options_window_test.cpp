@@ -458,4 +458,23 @@ TEST_F(OptionsOnLinuxTest, LogOnStartAddedAndRemoved) {
     EXPECT_FALSE(QFile::exists(entry));
 }
 
+// A program folder whose name is not UTF-8: no desktop entry can name the
+// program, so both commands fail and leave no entry behind.
+TEST_F(OptionsOnLinuxTest, ProgramFolderThatIsNotText) {
+    start();
+    fake.system.programDir =
+        platform::FileName::fromBytes(QFile::encodeName(home.path()) + "/apps/t\xff\xfex");
+    OptionsWindow* options = openOptions();
+    ASSERT_TRUE(options);
+    options->onDesktopShortcutButtonClicked();
+    EXPECT_EQ(lastMessage(), QStringLiteral("在桌面创建快捷方式失败！！！"));
+    EXPECT_EQ(fake.dialogs.messageBoxes.last().title, QStringLiteral("操作未完成！"));
+    options->onAutoStartButtonClicked();
+    EXPECT_EQ(lastMessage(), QStringLiteral("设置启动时自动运行失败!"));
+    EXPECT_EQ(fake.dialogs.messageBoxes.last().title, QStringLiteral("失败"));
+    EXPECT_EQ(QDir(home.filePath(QStringLiteral("Desktop"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
+    EXPECT_FALSE(QFile::exists(platform::autostartFolder() + QStringLiteral("/Tavelun.desktop")));
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/linux_files.h"
 #include "platform/linux_platform.h"
+#include "support/qstring_printer.h"
 #include "support/read_only_folder.h"
 
 namespace {
@@ -29,6 +32,26 @@ TEST(LinuxSettingsFile, BesideAWritableProgram) {
     for (bool forWriting : {false, true})
         EXPECT_EQ(platform::settingsFileIn(base.path(), user, kName, forWriting),
                   base.filePath(kName));
+    EXPECT_FALSE(QFile::exists(user));
+}
+
+// A program folder whose name is not UTF-8: the file beside the program is named
+// by the folder's own bytes, and read and written there.
+TEST(LinuxSettingsFile, BesideAProgramWhoseFolderNameIsNotText) {
+    QTemporaryDir base;
+    const QByteArray program = QFile::encodeName(base.path()) + "/t\xff\xfex";
+    ASSERT_EQ(::mkdir(program.constData(), 0755), 0);
+    const QString user = base.filePath(QStringLiteral("config/Tavelun"));
+    const platform::FileName beside = platform::FileName::fromBytes(program + "/deploy.ynk");
+    for (bool forWriting : {false, true})
+        EXPECT_EQ(platform::settingsFileIn(platform::FileName::fromBytes(program), user, kName,
+                                           forWriting),
+                  beside);
+    platform::LinuxFiles files;
+    ASSERT_TRUE(files.writeFile(beside, "[a]\r\nk=v\r\n"));
+    EXPECT_TRUE(files.fileExists(beside));
+    EXPECT_EQ(files.readFile(beside), QByteArray("[a]\r\nk=v\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(beside.text()));  // the text names another file
     EXPECT_FALSE(QFile::exists(user));
 }
 
@@ -65,7 +88,7 @@ TEST(LinuxSettingsFile, ReadOnlyProgramFolder) {
 
     EXPECT_EQ(platform::settingsFileIn(program, user, kName, false), program + u'/' + kName);
     EXPECT_FALSE(QFile::exists(user));
-    const QString own = platform::settingsFileIn(program, user, kName, true);
+    const QString own = platform::settingsFileIn(program, user, kName, true).text();
     EXPECT_EQ(own, user + u'/' + kName);
     EXPECT_EQ(readAll(own), QByteArray("[a]\r\nk=installed\r\n"));
     EXPECT_TRUE(QFile::permissions(own) & QFile::WriteOwner);

@@ -2,7 +2,9 @@
 
 namespace fake {
 
-std::optional<QByteArray> Files::readFile(const QString& path, platform::ReadError* why) {
+std::optional<QByteArray> Files::readFile(const platform::FileName& name,
+                                          platform::ReadError* why) {
+    const QString path = name.text();
     platform::ReadError error = platform::ReadError::None;
     std::optional<QByteArray> bytes;
     if (readErrors.contains(path))
@@ -17,20 +19,23 @@ std::optional<QByteArray> Files::readFile(const QString& path, platform::ReadErr
     return bytes;
 }
 
-bool Files::writeFile(const QString& path, const QByteArray& bytes) {
+bool Files::writeFile(const platform::FileName& name, const QByteArray& bytes) {
+    const QString path = name.text();
     if (unwritable.contains(path) || readErrors.contains(path) || path.isEmpty()) return false;
     contents.insert(path, replacedAfterWrite.value(path, bytes));
     writes << path;
     return true;
 }
 
-std::optional<qint64> Files::fileSize(const QString& path) {
+std::optional<qint64> Files::fileSize(const platform::FileName& name) {
+    const QString path = name.text();
     if (claimedSizes.contains(path)) return claimedSizes.value(path);
     if (!contents.contains(path)) return std::nullopt;
     return contents.value(path).size();
 }
 
-bool Files::fileExists(const QString& path) {
+bool Files::fileExists(const platform::FileName& name) {
+    const QString path = name.text();
     return contents.contains(path) || unreadable.contains(path) || readErrors.contains(path);
 }
 

@@ -10,11 +10,12 @@ namespace fake {
 
 class Files : public platform::Files {
 public:
-    std::optional<QByteArray> readFile(const QString& path,
+    // Files are kept by the text of their names.
+    std::optional<QByteArray> readFile(const platform::FileName& name,
                                        platform::ReadError* why = nullptr) override;
-    bool writeFile(const QString& path, const QByteArray& bytes) override;
-    bool fileExists(const QString& path) override;
-    std::optional<qint64> fileSize(const QString& path) override;
+    bool writeFile(const platform::FileName& name, const QByteArray& bytes) override;
+    bool fileExists(const platform::FileName& name) override;
+    std::optional<qint64> fileSize(const platform::FileName& name) override;
 
     QHash<QString, QByteArray> contents;
     QStringList unreadable;  // exist, but reading fails

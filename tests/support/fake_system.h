@@ -9,12 +9,14 @@ namespace fake {
 
 class System : public platform::System {
 public:
-    QString programDirectory() override { return programDir; }
-    QString executableName() override { return exeName; }
-    QString settingsFilePath(const QString& fileName, bool) override {
+    platform::FileName programDirectory() override { return programDir; }
+    platform::FileName executableName() override { return exeName; }
+    platform::FileName settingsFilePath(const QString& fileName, bool) override {
         return settingsFolder() + u'/' + fileName;
     }
-    QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
+    QString settingsFolder() const {
+        return settingsDir.isEmpty() ? programDir.text() : settingsDir;
+    }
     QDateTime now() override { return clock; }
     QPoint cursorPosition() override { return cursor; }
     QSize screenSize() override { return screen; }
@@ -23,8 +25,8 @@ public:
     qint64 availableMemory() override { return memory; }
     void endProgram(int exitCode) override { endedWith << exitCode; }
 
-    QString programDir = QStringLiteral("/opt/tavelun");
-    QString exeName = QStringLiteral("tavelun");
+    platform::FileName programDir = QStringLiteral("/opt/tavelun");
+    platform::FileName exeName = QStringLiteral("tavelun");
     QString settingsDir;  // empty: the program folder can be written
     QDateTime clock = QDateTime(QDate(2009, 9, 13), QTime(14, 5));
     QPoint cursor{400, 300};

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "support/document_program.h"
+
 namespace testing_support {
 
 ProgramRun::ProgramRun(const QByteArray& settings) {
@@ -34,6 +36,24 @@ QByteArray ProgramRun::settingsFile() const {
 
 QString ProgramRun::errorOutput() {
     return QString::fromLocal8Bit(process_.readAllStandardError());
+}
+
+std::optional<XWindow> openOptionsWindow(const XWindow& mainWindow) {
+    const QString& windowClass = ProgramRun::kWindowClass;
+    std::optional<XWindow> options;
+    eventually([&] {
+        clickAt(mainWindow.geometry.topLeft() + QPoint(232 + 4, 8 + 4));
+        if (!eventually([&] { return popupMenuShown(windowClass); }, 2000)) return false;
+        pressKey(QStringLiteral("Down"));
+        pressKey(QStringLiteral("Return"));
+        return eventually(
+            [&] {
+                return bool(options =
+                                findViewable(windowClass, QStringLiteral("设置"), QSize(290, 179)));
+            },
+            2000);
+    });
+    return options;
 }
 
 }  // namespace testing_support

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
+
+#include "support/x_session.h"
 
 namespace testing_support {
 
@@ -28,5 +31,9 @@ private:
     QTemporaryDir folder_;
     QProcess process_;
 };
+
+// "设置" > "记事选项..." from the title strip of the program's main window; the
+// options window, once it shows.
+std::optional<XWindow> openOptionsWindow(const XWindow& mainWindow);
 
 }  // namespace testing_support

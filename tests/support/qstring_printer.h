@@ -7,3 +7,12 @@
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
+
+#include "platform/file_name.h"
+
+namespace platform {
+// File names as their bytes.
+inline void PrintTo(const FileName& name, std::ostream* os) {
+    *os << '"' << name.bytes().toStdString() << '"';
+}
+}  // namespace platform

@@ -74,6 +74,12 @@ QString wmState(const QString& id) {
     return state.match(property(id, QStringLiteral("WM_STATE"))).captured(1);
 }
 
+bool popupMenuShown(const QString& windowClass) {
+    for (const XWindow& w : programWindows(windowClass))
+        if (w.viewable && wmState(w.id).isEmpty()) return true;
+    return false;
+}
+
 QList<int> frameExtents(const QString& id) {
     // _NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0
     const QString text = property(id, QStringLiteral("_NET_FRAME_EXTENTS"));

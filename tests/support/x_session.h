@@ -29,6 +29,9 @@ std::optional<XWindow> findViewable(const QString& windowClass, const QString& n
 QStringList netWmState(const QString& id);
 // "Normal", "Iconic" or "Withdrawn" from WM_STATE.
 QString wmState(const QString& id);
+// Whether a popup menu of those programs is up: a viewable window of the class
+// that the window manager does not manage.
+bool popupMenuShown(const QString& windowClass);
 // left, right, top, bottom of the window manager's frame.
 QList<int> frameExtents(const QString& id);
 

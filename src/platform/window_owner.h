@@ -1,0 +1,12 @@
+#pragma once
+// Telling the window manager which window owns another.
+
+class QWindow;
+
+namespace platform {
+
+// Names owner's native window, as it is now, to the window manager as the one
+// that window stays above. Nothing where there is no X display.
+void nameOwner(QWindow* window, QWindow* owner);
+
+}  // namespace platform
