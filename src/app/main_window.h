@@ -91,9 +91,6 @@ public:
     QString currentDocumentPath() const;
     void setCurrentDocumentPath(const QString& path);
 
-    // Window state: 0 normal, 1 centred, 2 minimised.
-    int windowStateCode() const;
-    void setWindowStateCode(int state);
     bool isAlwaysOnTop() const;
     void setAlwaysOnTop(bool on);
 

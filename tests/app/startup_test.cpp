@@ -8,6 +8,7 @@
 #include "app/splash_window.h"
 #include "options/feedback_window.h"
 #include "platform/units/transparent_label.h"
+#include "platform/window_state.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
 
@@ -38,7 +39,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_FALSE(window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), QString());
     EXPECT_EQ(fake.appearance.current, 1);
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     EXPECT_FALSE(window->isAlwaysOnTop());
     ASSERT_TRUE(window->trayIcon);
     EXPECT_EQ(window->trayIcon->toolTip(), QStringLiteral("TavelunV2.4"));
@@ -63,7 +64,7 @@ TEST_F(StartupTest, WindowsWrittenSettingsAreApplied) {
     EXPECT_FALSE(feedbackShown);
     EXPECT_EQ(fake.appearance.current, 3);
     EXPECT_EQ(fake.appearance.history.first(), 1);  // blue first, then replaced
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_TRUE(window->isAlwaysOnTop());
     EXPECT_TRUE(window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")),
@@ -81,7 +82,7 @@ TEST_F(StartupTest, UnknownStoredValuesChangeNothing) {
                QStringLiteral("系统设置/启动时最小化=1"), QStringLiteral("系统设置/总在最前=假")});
     start();
     EXPECT_EQ(fake.appearance.current, 1);
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     EXPECT_FALSE(window->isAlwaysOnTop());
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/region_picker_window.h"
 #include "support/screenshot_fixture.h"
@@ -71,13 +72,13 @@ TEST_F(RegionPickerTest, DragFramesTheRegionAndAClickInsideCapturesIt) {
     // The frozen pixels line up with the screen pixels under them.
     EXPECT_EQ(picker->regionCanvas->pos(), QPoint(-101, -101));
 
-    window->setWindowStateCode(2);
+    platform::setDisplayState(window, platform::WindowState::Minimised);
     press({150, 150});
     EXPECT_EQ(canvasImage(), fake.screenCapture.screen.copy(101, 101, 198, 98));
     EXPECT_EQ(tool->canvas->geometry(), QRect(0, 0, 198, 98));
     QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
     EXPECT_TRUE(tool->isMinimized());
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
 TEST_F(RegionPickerTest, FramesWithoutAreaCannotBeClickedInto) {
@@ -156,7 +157,7 @@ TEST_F(RegionPickerTest, ACaptureAfterTheToolClosedStoresNothing) {
     drag({100, 100}, {200, 200});
     press({150, 150});
     QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
 }  // namespace
