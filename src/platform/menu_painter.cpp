@@ -214,8 +214,10 @@ QStyle* MenuPainter::style() const {
 }
 
 MenuPainter::Colours MenuPainter::defaultColours() {
-    return {0xC06000, 0x000000, 0x808080, 0xFFA8FF, 0xFFFFFF,
-            0xC06000, 0xC080FF, 0xFFA8FF, 0xE03058, 0xFF8800};
+    return {colourOf(0, 96, 192),    colourOf(0, 0, 0),       colourOf(128, 128, 128),
+            colourOf(255, 168, 255), colourOf(255, 255, 255), colourOf(0, 96, 192),
+            colourOf(255, 128, 192), colourOf(255, 168, 255), colourOf(88, 48, 224),
+            colourOf(0, 136, 255)};
 }
 
 QColor MenuPainter::pageColour() const {
