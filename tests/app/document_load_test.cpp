@@ -19,6 +19,7 @@
 #include "platform/units/edit_box_modes.h"
 #include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/mixed_document.h"
 
 using testing_support::AppTest;
@@ -43,7 +44,7 @@ protected:
         saved_ = app::document::loadSettings();
         app::document::loadSettings().sliceBytes = 64;
         app::document::loadSettings().progressDelayMs = 0;
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell"),
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine(),
                                             QStringLiteral("打开对话框/初始目录=") + kOther,
                                             QStringLiteral("Tavelun/文件路径=") + kOther});
         start();

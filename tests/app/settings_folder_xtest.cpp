@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/gbk.h"
+#include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/read_only_folder.h"
 #include "support/x_session.h"
@@ -85,8 +86,7 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         // "关闭" answers it for good.
         ts::clickAt(feedback->geometry.topLeft() + QPoint(176 + 44, 176 + 16));
         ASSERT_TRUE(ts::waitUntil([&] {
-            return readAll(settings).contains(
-                platform::gbk::encode(QStringLiteral("确定=Brackwell")));
+            return readAll(settings).contains(platform::gbk::encode(ts::feedbackAnswerKeyLine()));
         }));
 
         // Open the document through "文件" > "打开&D": the history keeps it.

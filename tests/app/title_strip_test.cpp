@@ -13,6 +13,7 @@
 #include "platform/units/transparent_label.h"
 #include "platform/window_state.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/title_strip_buttons.h"
 
 using testing_support::AppTest;
@@ -23,7 +24,7 @@ class TitleStripTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
         start();
     }
 

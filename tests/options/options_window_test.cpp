@@ -15,6 +15,7 @@
 #include "platform/window_state.h"
 #include "support/app_fixture.h"
 #include "support/desktop_entry_reader.h"
+#include "support/feedback_answer.h"
 #include "support/qstring_printer.h"
 #include "support/read_only_folder.h"
 
@@ -34,8 +35,7 @@ protected:
         return options;
     }
     void startWith(const QStringList& settingLines) {
-        ts::setSettings(fake,
-                        settingLines + QStringList{QStringLiteral("建议窗口/确定=Brackwell")});
+        ts::setSettings(fake, settingLines + QStringList{testing_support::feedbackAnswerLine()});
         start();
     }
     QList<int> stylesSince(qsizetype from) const { return fake.appearance.history.mid(from); }
