@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// A label without background of its own, reporting mouse buttons and moves in
-// its own coordinates. Its caption is its accessible name.
+// A label without background of its own, reporting mouse buttons in its own
+// coordinates. Its caption is its accessible name.
 class TransparentLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,12 +20,10 @@ signals:
     void leftButtonUp(int x, int y);
     void rightButtonDown(int x, int y);
     void rightButtonUp(int x, int y);
-    void mouseMoved(int x, int y);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 }  // namespace platform
