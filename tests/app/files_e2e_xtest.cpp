@@ -123,7 +123,7 @@ TEST(FilesEndToEnd, PathsThatAreNoFilesLeaveTheDocument) {
         ASSERT_TRUE(app.waitForMainWindow());
         app.typeAtEnd(QStringLiteral("KEEP"));
 
-        app.chooseHistoryEntry();
+        ASSERT_TRUE(app.chooseHistoryEntry());
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("n")));       // the save question
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("Return")));  // the error
 

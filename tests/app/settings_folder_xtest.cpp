@@ -93,8 +93,8 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         QString dialog;
         ASSERT_TRUE(ts::waitUntil([&] {
             xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main->id});
-            ts::clickAt(main->geometry.topLeft() + QPoint(140, 12));
-            ts::waitUntil([] { return false; }, 300);
+            if (!ts::clickForNewWindow(main->geometry.topLeft() + QPoint(140, 12), kClass))
+                return false;
             ts::pressKey(QStringLiteral("d"));
             return ts::waitUntil(
                 [&] {

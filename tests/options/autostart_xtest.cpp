@@ -70,8 +70,9 @@ TEST(AutostartXTest, EntryWrittenByTheOptionsWindowStartsTheProgramAtTheNextLogO
         // "设置" > "记事选项...", the first item of that menu.
         std::optional<ts::XWindow> options;
         ASSERT_TRUE(ts::eventually([&] {
-            ts::clickAt(mainWindow->geometry.topLeft() + QPoint(232 + 4, 8 + 4));
-            QTest::qWait(300);
+            if (!ts::clickForNewWindow(mainWindow->geometry.topLeft() + QPoint(232 + 4, 8 + 4),
+                                       kClass))
+                return false;
             ts::pressKey(QStringLiteral("Down"));
             ts::pressKey(QStringLiteral("Return"));
             return ts::eventually(
@@ -114,7 +115,9 @@ TEST(AutostartXTest, EntryWrittenByTheOptionsWindowStartsTheProgramAtTheNextLogO
         [&] { return !(main = ts::visibleWindow(QStringLiteral("Tavelun"))).isEmpty(); }));
     ts::keepScreenshot(QStringLiteral("autostart_started"));
     qint64 pid = 0;
-    if (!main.isEmpty()) EXPECT_EQ(programOfWindow(main, &pid), program);
+    if (!main.isEmpty()) {
+        EXPECT_EQ(programOfWindow(main, &pid), program);
+    }
     if (pid > 0) ::kill(pid_t(pid), SIGTERM);
     EXPECT_TRUE(
         ts::eventually([] { return ts::visibleWindow(QStringLiteral("Tavelun")).isEmpty(); }));
