@@ -8,6 +8,7 @@
 #include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/region_picker_window.h"
+#include "support/qstring_printer.h"
 #include "support/screenshot_fixture.h"
 
 namespace {
@@ -152,11 +153,17 @@ TEST_F(RegionPickerTest, EachStartTakesANewSnapshot) {
 }
 
 TEST_F(RegionPickerTest, ACaptureAfterTheToolClosedStoresNothing) {
+    const QStringList writtenBefore = fake.files.writes;
     tool->close();
     QTRY_VERIFY(!platform::findOpen<ScreenshotWindow>());
     drag({100, 100}, {200, 200});
     press({150, 150});
     QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
+    // The region was captured, and the picture went nowhere: no tool came back
+    // to hold it and no file was written.
+    EXPECT_EQ(fake.screenCapture.windowSnapshots.size(), 1);
+    EXPECT_EQ(platform::findOpen<ScreenshotWindow>(), nullptr);
+    EXPECT_EQ(fake.files.writes, writtenBefore);
     EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
