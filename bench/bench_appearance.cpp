@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "bench_main.h"
+#include "options/menu_colour_presets.h"
 #include "platform/linux_platform.h"
 #include "platform/visual_style.h"
 
@@ -37,7 +38,7 @@ void openMenu(benchmark::State& state, QMenu* menu) {
 }
 
 void BM_EditMenuOpen_MenuColours(benchmark::State& state) {
-    mainWindow().menuPainter.setScheme(static_cast<int>(state.range(0)));
+    options::setMenuColourScheme(mainWindow().menuPainter, static_cast<int>(state.range(0)));
     openMenu(state, mainWindow().editMenu);
 }
 BENCHMARK(BM_EditMenuOpen_MenuColours)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);

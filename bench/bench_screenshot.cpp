@@ -32,7 +32,7 @@ ScreenshotWindow* openTool() {
 }
 
 void restore(ScreenshotWindow* tool) {
-    platform::setDisplayState(tool, 0);
+    platform::setDisplayState(tool, platform::WindowState::Normal);
     (void)QTest::qWaitForWindowExposed(tool);
 }
 

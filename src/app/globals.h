@@ -1,7 +1,8 @@
 #pragma once
-// Program-wide state: what outlives any one window. Each folder keeps its own
-// values beside its windows; these routines start and release them all, once
-// before the main window and once when the program ends.
+// Starts and releases the program-wide state, which this file does not hold:
+// each folder keeps its own values beside its windows, and these routines call
+// each folder's own start and clean-up, once before the main window and once
+// when the program ends.
 
 namespace app {
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -155,26 +154,6 @@ void MainWindow::setMenuItemCaption(const QString& caption, const QString& text)
 QString MainWindow::menuItemCaption(const QString& caption) const {
     const QAction* action = menuItem(caption);
     return action ? action->text().replace(QLatin1String("&&"), QLatin1String("&")) : QString();
-}
-
-int MainWindow::windowStateCode() const {
-    return isMinimized() ? 2 : 0;
-}
-
-void MainWindow::setWindowStateCode(int state) {
-    if (state == 2) {
-        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
-        return;
-    }
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    if (state == 1) {
-        if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    }
-    if (isVisible()) {
-        show();
-        raise();
-        activateWindow();
-    }
 }
 
 bool MainWindow::isAlwaysOnTop() const {

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
@@ -81,8 +80,9 @@ public:
     QAction* menuItem(const QString& caption) const;
     QMenu* submenu(const QString& caption) const;
 
-    // True when the item has a handler.
-    bool isMenuItemBound(const QString& caption) const;
+    // Connects a menu item to its handler (and shortcut). A caption the menus do
+    // not hold is a fault in a menu table: the program stops there, in every build.
+    void bind(const MenuBinding& binding);
 
     // Caption of a menu item as shown (an "&" in it is shown, not an access key).
     void setMenuItemCaption(const QString& caption, const QString& text);
@@ -91,9 +91,6 @@ public:
     QString currentDocumentPath() const;
     void setCurrentDocumentPath(const QString& path);
 
-    // Window state: 0 normal, 1 centred, 2 minimised.
-    int windowStateCode() const;
-    void setWindowStateCode(int state);
     bool isAlwaysOnTop() const;
     void setAlwaysOnTop(bool on);
 
@@ -222,8 +219,6 @@ private:
     void buildMenus();
     void wireUnits();
     void wireMenus();
-    // Connects a menu item to its handler (and shortcut).
-    void bind(const MenuBinding& binding);
 
     // The menu tables, one per folder, each defined in its folder.
     static QList<MenuBinding> appMenuTable();
@@ -237,5 +232,4 @@ private:
 
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> submenus_;
-    QSet<QString> bound_;
 };

@@ -190,20 +190,14 @@ QMenu* MainWindow::submenu(const QString& caption) const {
     return submenus_.value(caption);
 }
 
-bool MainWindow::isMenuItemBound(const QString& caption) const {
-    return bound_.contains(caption);
-}
-
 void MainWindow::bind(const MenuBinding& binding) {
     const QString caption = QString::fromUtf8(binding.caption);
     QAction* action = items_.value(caption);
-    Q_ASSERT_X(action, "MainWindow::bind", binding.caption);
-    if (!action) return;
+    if (!action) qFatal("MainWindow::bind: the menus hold no item \"%s\"", binding.caption);
     connect(action, &QAction::triggered, this, [this, handler = binding.handler] {
         // No command acts on a document that is still filling.
         if (!app::document::refuseWhileFilling(documentEditor)) (this->*handler)();
     });
-    bound_.insert(caption);
     if (binding.shortcut) {
         action->setShortcut(QKeySequence(QString::fromLatin1(binding.shortcut)));
         addAction(action);  // works while the menu is hidden

@@ -10,6 +10,7 @@
 #include "app/status_clock.h"
 #include "platform/platform.h"
 #include "platform/units/transparent_label.h"
+#include "platform/window_state.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void MainWindow::onSettingsToolButtonClicked() {
 }
 
 void MainWindow::onMinimiseButtonClicked() {
-    setWindowStateCode(2);
+    platform::setDisplayState(this, platform::WindowState::Minimised);
     showFloatingWindow(this);
 }
 
@@ -63,11 +64,11 @@ void MainWindow::onTrayEvent(int code) {
         const QRect place = trayIcon ? trayIcon->geometry() : QRect();
         trayMenu->popup(place.isValid() ? place.center() : platform::sys().cursorPosition());
     } else if (code == 1) {
-        if (windowStateCode() != 0) {
-            setWindowStateCode(0);
+        if (platform::displayState(this) != platform::WindowState::Normal) {
+            platform::setDisplayState(this, platform::WindowState::Normal);
             activateWindow();
         } else {
-            setWindowStateCode(2);
+            platform::setDisplayState(this, platform::WindowState::Minimised);
             showFloatingWindow(nullptr);
         }
     }

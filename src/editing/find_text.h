@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -12,9 +11,6 @@ namespace editing {
 // character never starts an occurrence. A character GBK cannot hold matches only
 // itself, never the '?' it would be written as. An empty pattern is found at 0.
 qsizetype findInText(QStringView text, QStringView pattern);
-
-// The same search on GBK bytes: the byte offset of the occurrence, or -1.
-qsizetype findGbk(QByteArrayView text, QByteArrayView pattern);
 
 // The text last searched for, as typed; empty until the first search.
 const QString& lastFindText();

@@ -5,6 +5,7 @@
 #include "app/resources_access.h"
 #include "options/background_colour_window.h"
 #include "options/interface_colour_window.h"
+#include "options/menu_colour_presets.h"
 #include "options/menu_colour_window.h"
 #include "options/skin_window.h"
 #include "platform/units/edit_box_modes.h"
@@ -16,22 +17,22 @@ void MainWindow::onDefaultMenuColourMenuItem() {
 }
 
 void MainWindow::onMenuColourPresetMenuItem1() {
-    menuPainter.setScheme(1);
+    options::setMenuColourScheme(menuPainter, 1);
 }
 void MainWindow::onMenuColourPresetMenuItem2() {
-    menuPainter.setScheme(2);
+    options::setMenuColourScheme(menuPainter, 2);
 }
 void MainWindow::onMenuColourPresetMenuItem3() {
-    menuPainter.setScheme(3);
+    options::setMenuColourScheme(menuPainter, 3);
 }
 void MainWindow::onMenuColourPresetMenuItem4() {
-    menuPainter.setScheme(4);
+    options::setMenuColourScheme(menuPainter, 4);
 }
 void MainWindow::onMenuColourPresetMenuItem5() {
-    menuPainter.setScheme(5);
+    options::setMenuColourScheme(menuPainter, 5);
 }
 void MainWindow::onMenuColourPresetMenuItem6() {
-    menuPainter.setScheme(6);
+    options::setMenuColourScheme(menuPainter, 6);
 }
 
 void MainWindow::onCustomMenuColourMenuItem() {

@@ -12,7 +12,8 @@ class ColourPicker;
 class BackgroundColourWindow : public platform::FormWindow {
     Q_OBJECT
 public:
-    static constexpr platform::Colour kStartColour = 0x80E000;
+    // The picker's colour when the window opens.
+    static constexpr platform::Colour kStartColour = platform::colourOf(0, 224, 128);
 
     explicit BackgroundColourWindow(QWidget* owner);
 

@@ -20,6 +20,7 @@ void InterfaceColourWindow::onColourChanged() {
     if (!w) return;
     w->setBackgroundColour(picker->colour());
     // Light text only on pure black; any other colour, however dark, keeps black text.
-    w->titleLabel->setTextColour(picker->colour() == 0 ? Qt::white : Qt::black);
-    w->clockLabel->setTextColour(picker->colour() == 0 ? Qt::white : Qt::black);
+    const bool black = picker->colour() == platform::colourOf(0, 0, 0);
+    w->titleLabel->setTextColour(black ? Qt::white : Qt::black);
+    w->clockLabel->setTextColour(black ? Qt::white : Qt::black);
 }

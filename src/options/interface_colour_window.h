@@ -12,8 +12,8 @@ class ColourPicker;
 class InterfaceColourWindow : public platform::FormWindow {
     Q_OBJECT
 public:
-    // The picker's colour when the window opens (red 0, green 224, blue 128).
-    static constexpr platform::Colour kStartColour = 0x80E000;
+    // The picker's colour when the window opens.
+    static constexpr platform::Colour kStartColour = platform::colourOf(0, 224, 128);
 
     explicit InterfaceColourWindow(QWidget* owner);
 

@@ -1,16 +1,17 @@
 // The menu items of this folder's windows.
 #include "app/main_window.h"
+#include "options/menu_colour_presets.h"
 
 QList<MenuBinding> MainWindow::optionsMenuTable() {
     return {
         // appearance
         {"默认", &MainWindow::onDefaultMenuColourMenuItem},
-        {"蓝色", &MainWindow::onMenuColourPresetMenuItem1},
-        {"灰色", &MainWindow::onMenuColourPresetMenuItem2},
-        {"雅绿", &MainWindow::onMenuColourPresetMenuItem3},
-        {"粉红", &MainWindow::onMenuColourPresetMenuItem4},
-        {"青春", &MainWindow::onMenuColourPresetMenuItem5},
-        {"古朴", &MainWindow::onMenuColourPresetMenuItem6},
+        {options::kMenuColourPresets[0].name, &MainWindow::onMenuColourPresetMenuItem1},
+        {options::kMenuColourPresets[1].name, &MainWindow::onMenuColourPresetMenuItem2},
+        {options::kMenuColourPresets[2].name, &MainWindow::onMenuColourPresetMenuItem3},
+        {options::kMenuColourPresets[3].name, &MainWindow::onMenuColourPresetMenuItem4},
+        {options::kMenuColourPresets[4].name, &MainWindow::onMenuColourPresetMenuItem5},
+        {options::kMenuColourPresets[5].name, &MainWindow::onMenuColourPresetMenuItem6},
         {"自定义", &MainWindow::onCustomMenuColourMenuItem},
         {"界面颜色", &MainWindow::onInterfaceColourMenuItem},
         {"背景颜色", &MainWindow::onBackgroundColourMenuItem},

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/shortcuts.h"
 #include "platform/units/tab_page.h"
+#include "platform/window_state.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ void OptionsWindow::onOkButtonClicked() {
     MainWindow* main = MainWindow::instance();
     if (startMinimisedBox->isChecked()) {
         app::writeSetting(app::settings::kStartMinimised, app::settings::kOn);
-        if (main) main->setWindowStateCode(2);
+        platform::setDisplayState(main, platform::WindowState::Minimised);
     } else {
-        if (main) main->setWindowStateCode(1);
+        platform::setDisplayState(main, platform::WindowState::Centred);
         app::writeSetting(app::settings::kStartMinimised, app::settings::kOff);
     }
 

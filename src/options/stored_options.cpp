@@ -5,6 +5,7 @@
 #include "app/settings_store.h"
 #include "options/feedback_window.h"
 #include "platform/platform.h"
+#include "platform/window_state.h"
 
 namespace options {
 
@@ -20,7 +21,7 @@ StoredOptions readStoredOptions() {
 
 void applyOptions(MainWindow& main, const StoredOptions& options) {
     if (options.visualStyle != 0) platform::appearance().setVisualStyle(options.visualStyle);
-    if (options.startMinimised) main.setWindowStateCode(2);
+    if (options.startMinimised) platform::setDisplayState(&main, platform::WindowState::Minimised);
     if (options.alwaysOnTop) main.setAlwaysOnTop(true);
 }
 

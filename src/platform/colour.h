@@ -1,6 +1,7 @@
 #pragma once
-// A colour as the windows exchange it: 0x00BBGGRR, red in the low byte. Pure
-// conversions; touches no OS.
+// A colour as the windows exchange it: 0x00BBGGRR, red in the low byte. Always
+// written colourOf(red, green, blue), never as a bare number, which reads the
+// wrong way round. Pure conversions; touches no OS.
 
 #include <QColor>
 #include <cstdint>

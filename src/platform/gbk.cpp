@@ -161,26 +161,4 @@ qsizetype byteOffsetOf(QStringView text, qsizetype pos) {
     return bytes;
 }
 
-qsizetype positionOf(QStringView text, qsizetype byteOffset) {
-    qsizetype bytes = 0;
-    const char16_t* s = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype len;
-        qsizetype units = 1;
-        const char16_t c = s[i];
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            len = 1;
-            units = 2;
-        } else {
-            len = (QChar::isSurrogate(c) || c < 0x80) ? 1 : byteLengthOf(c);
-        }
-        if (bytes + len > byteOffset) break;
-        bytes += len;
-        i += units;
-    }
-    return i;
-}
-
 }  // namespace platform::gbk

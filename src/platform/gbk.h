@@ -45,10 +45,6 @@ qsizetype byteLength(QStringView text);
 // Byte offset of text position pos (0-based, in UTF-16 units).
 qsizetype byteOffsetOf(QStringView text, qsizetype pos);
 
-// Text position of a byte offset; an offset inside a two-byte character rounds
-// down to that character's start.
-qsizetype positionOf(QStringView text, qsizetype byteOffset);
-
 // True when the two bytes form a valid GBK character.
 bool isValidPair(unsigned char lead, unsigned char trail);
 

@@ -56,7 +56,6 @@ struct Year {
     std::uint32_t word;
 
     int leapMonth() const { return (word >> 13) & 0xF; }
-    int slotCount() const { return leapMonth() ? 13 : 12; }
     int slotDays(int slot) const { return 29 + ((word >> slot) & 1); }
     // -1 when the year has no such month.
     int slotOf(int month, bool isLeap) const {

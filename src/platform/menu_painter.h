@@ -1,6 +1,6 @@
 #pragma once
-// Draws the main window's menus with a colour scheme (1-6) and ten custom
-// colours, through a style of its own set on every menu it is given.
+// Draws the main window's menus with ten colours, set one by one or all at once
+// by a numbered scheme, through a style of its own set on every menu it is given.
 
 #include <QList>
 #include <QPointer>
@@ -40,8 +40,8 @@ public:
     // Menus drawn by this painter, with their submenus.
     void attach(QMenu* menu);
 
-    // A preset scheme 1-6: its ten colours replace the custom ones.
-    void setScheme(int scheme);
+    // A numbered scheme: its ten colours replace the custom ones.
+    void setScheme(int scheme, const Colours& colours);
     int scheme() const { return scheme_; }
     void setColour(Role which, Colour colour);
     Colour colour(Role which) const { return colours_[which]; }
@@ -52,8 +52,6 @@ public:
 
     // The colours the window starts with (and "默认" sets).
     static Colours defaultColours();
-    // The ten colours of preset scheme 1-6 (others: the defaults).
-    static Colours schemeColours(int scheme);
 
     QStyle* style() const;
 

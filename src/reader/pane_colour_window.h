@@ -17,8 +17,8 @@ class TransparentLabel;
 class PaneColourWindow : public platform::FormWindow {
     Q_OBJECT
 public:
-    // The picker's colour when the window opens (red 128, green 224, blue 0).
-    static constexpr platform::Colour kStartColour = 0x0000E080;
+    // The picker's colour when the window opens.
+    static constexpr platform::Colour kStartColour = platform::colourOf(128, 224, 0);
 
     // Serves pane paneNumber, whose edit box is pane.
     PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int paneNumber);

@@ -105,7 +105,7 @@ void RegionPickerWindow::onRegionCanvasMouseDown() {
 }
 
 void RegionPickerWindow::onDestroyed() {
-    if (MainWindow* main = MainWindow::instance()) main->setWindowStateCode(0);
+    platform::setDisplayState(MainWindow::instance(), platform::WindowState::Normal);
 }
 
 bool RegionPickerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -142,7 +142,7 @@ bool RegionPickerWindow::dispatchMouse(QEvent* event) {
 
 void ScreenshotWindow::onRegionCaptureMenuItem() {
     if (!screenshot::captureAvailable()) return;
-    platform::setDisplayState(this, 2);
+    platform::setDisplayState(this, platform::WindowState::Minimised);
     // The one before is released as the new one takes its place.
     screenshot::captureState().frozenScreenPicture = platform::screenCapture().screenSnapshot();
     platform::openWindow<RegionPickerWindow>(nullptr, platform::Modality::Modeless);

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kMinimised = 2;
-constexpr int kNormal = 0;
-
 QScrollBar* makeBar(Qt::Orientation orientation, QWidget* parent, const QString& name,
                     QRect place) {
     auto* bar = new QScrollBar(orientation, parent);
@@ -107,9 +104,9 @@ void ScreenshotWindow::buildMenus() {
 
 void ScreenshotWindow::onFullScreenCaptureMenuItem() {
     if (!screenshot::captureAvailable()) return;
-    platform::setDisplayState(this, kMinimised);
+    platform::setDisplayState(this, platform::WindowState::Minimised);
     canvas->setPicture(platform::screenCapture().screenSnapshot());
-    platform::setDisplayState(this, kNormal);
+    platform::setDisplayState(this, platform::WindowState::Normal);
     screenshot::fitCaptureCanvas();
 }
 

@@ -74,19 +74,20 @@ void SnapshotWindow::onTimerTick() {
 
 void SnapshotWindow::onSnapshotCanvasMouseDown() {
     hide();
-    if (auto* tool = platform::findOpen<ScreenshotWindow>()) platform::setDisplayState(tool, 0);
+    if (auto* tool = platform::findOpen<ScreenshotWindow>())
+        platform::setDisplayState(tool, platform::WindowState::Normal);
     screenshot::setCapturedPicture(snapshotCanvas->picture());
     timer->stop();
     closeWindow();
 }
 
 void SnapshotWindow::onDestroyed() {
-    if (MainWindow* main = MainWindow::instance()) main->setWindowStateCode(0);
+    platform::setDisplayState(MainWindow::instance(), platform::WindowState::Normal);
     screenshot::fitCaptureCanvas();
 }
 
 void ScreenshotWindow::onWindowCaptureMenuItem() {
     if (!screenshot::captureAvailable()) return;
-    platform::setDisplayState(this, 2);
+    platform::setDisplayState(this, platform::WindowState::Minimised);
     platform::openWindow<SnapshotWindow>(nullptr, platform::Modality::Modeless);
 }

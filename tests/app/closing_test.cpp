@@ -12,6 +12,7 @@
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/modal_driver.h"
 
 using testing_support::AppTest;
@@ -27,7 +28,7 @@ enum class Choice { None, Save, Discard, Return };
 class ClosingTest : public AppTest {
 protected:
     void startWith(const QString& path) {
-        QStringList settings{QStringLiteral("建议窗口/确定=Brackwell")};
+        QStringList settings{testing_support::feedbackAnswerLine()};
         if (!path.isEmpty()) settings << QStringLiteral("Tavelun/文件路径=") + path;
         testing_support::setSettings(fake, settings);
         start();

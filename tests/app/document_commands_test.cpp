@@ -10,6 +10,7 @@
 #include "app/settings_store.h"
 #include "platform/gbk.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 
 using testing_support::AppTest;
 namespace mb = platform::mb;
@@ -23,13 +24,13 @@ class DocumentCommandsTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
     }
 
     // Starts with a stored document path (empty: untitled).
     void startWith(const QString& storedPath) {
         if (!storedPath.isEmpty())
-            testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell"),
+            testing_support::setSettings(fake, {testing_support::feedbackAnswerLine(),
                                                 QStringLiteral("打开对话框/初始目录=") + storedPath,
                                                 QStringLiteral("Tavelun/文件路径=") + storedPath});
         start();
@@ -170,7 +171,7 @@ TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
     for (const bool atQuestion : {true, false}) {
         SCOPED_TRACE(atQuestion ? "cancelled at the question" : "cancelled in the dialog");
         fake.files.contents.remove(fake.settingsPath());
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
         start();
         ASSERT_FALSE(historyShown());
         // Another copy of the program stored a file meanwhile.

@@ -5,11 +5,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "app/document_text.h"
 #include "app/settings_store.h"
@@ -19,6 +21,7 @@
 #include "platform/units/edit_box_modes.h"
 #include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/mixed_document.h"
 
 using testing_support::AppTest;
@@ -27,6 +30,11 @@ namespace {
 
 const QString kFile = QStringLiteral("/home/u/长文.txt");
 const QString kOther = QStringLiteral("/home/u/other.txt");
+
+// The threads of this process.
+QStringList threadIds() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 // Every block's own ending as the document keeps it.
 QList<int> blockStates(const QPlainTextEdit* editor) {
@@ -43,7 +51,7 @@ protected:
         saved_ = app::document::loadSettings();
         app::document::loadSettings().sliceBytes = 64;
         app::document::loadSettings().progressDelayMs = 0;
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell"),
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine(),
                                             QStringLiteral("打开对话框/初始目录=") + kOther,
                                             QStringLiteral("Tavelun/文件路径=") + kOther});
         start();
@@ -274,12 +282,24 @@ TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
 }
 
 TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
+    const QStringList before = threadIds();
+    bool done = false;
     QPlainTextEdit* pane = new QPlainTextEdit;
-    app::document::load(pane, testing_support::mixedDocumentBytes(5000, 2));
+    app::document::load(pane, testing_support::mixedDocumentBytes(5000, 2), [&] { done = true; });
     ASSERT_TRUE(app::document::isFilling(pane));
+    QStringList worker = threadIds();
+    for (const QString& id : before) worker.removeAll(id);
+    ASSERT_FALSE(worker.isEmpty());  // slices ahead fill up: the worker waits for room
     QApplication::processEvents();
-    delete pane;  // the worker is stopped and joined
+    delete pane;
+    // The worker is gone with the editor, and the fill never finishes.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QStringList now = threadIds();
+        return std::none_of(worker.begin(), worker.end(),
+                            [&](const QString& id) { return now.contains(id); });
+    }));
     QApplication::processEvents();
+    EXPECT_FALSE(done);
 }
 
 }  // namespace

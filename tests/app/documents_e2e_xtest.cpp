@@ -7,6 +7,7 @@
 
 #include "platform/gbk.h"
 #include "support/document_program.h"
+#include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/x_session.h"
 
@@ -17,7 +18,7 @@ using testing_support::fileBytes;
 namespace {
 
 TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
-    DocumentProgram app(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    DocumentProgram app(testing_support::feedbackAnswerFile());
     ASSERT_TRUE(app.running());
     const QString document = QDir(app.folder()).filePath(QStringLiteral("note.txt"));
     const QByteArray original =
@@ -55,7 +56,7 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
 // Alt+F4 is the window manager's close: with typed text unsaved the program asks
 // first and stays; "不保存" then ends it.
 TEST(DocumentsEndToEnd, WindowManagerCloseAsksAboutUnsavedText) {
-    DocumentProgram app(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    DocumentProgram app(testing_support::feedbackAnswerFile());
     ASSERT_TRUE(app.waitForMainWindow());
     app.typeAtEnd(QStringLiteral("XYZ"));
     app.shortcut(QStringLiteral("alt+F4"));

@@ -11,6 +11,7 @@
 
 #include "platform/gbk.h"
 #include "support/document_program.h"
+#include "support/feedback_answer.h"
 #include "support/write_limits.h"
 #include "support/x_session.h"
 
@@ -20,8 +21,7 @@ using testing_support::fileBytes;
 
 namespace {
 
-const QByteArray kSettings =
-    platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"));
+const QByteArray kSettings = testing_support::feedbackAnswerFile();
 const QString kMessageBox = QStringLiteral("TavelunV2.4");
 
 QByteArray settingsWithDocument(const QString& path) {
@@ -123,7 +123,7 @@ TEST(FilesEndToEnd, PathsThatAreNoFilesLeaveTheDocument) {
         ASSERT_TRUE(app.waitForMainWindow());
         app.typeAtEnd(QStringLiteral("KEEP"));
 
-        app.chooseHistoryEntry();
+        ASSERT_TRUE(app.chooseHistoryEntry());
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("n")));       // the save question
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("Return")));  // the error
 

@@ -1,8 +1,9 @@
-// Every menu item of the main window has a handler.
+// Every menu item of the main window has a handler, and every handler an item.
 #include <QAction>
 #include <QMenu>
 
 #include "support/app_fixture.h"
+#include "support/menu_handlers.h"
 
 namespace {
 
@@ -26,9 +27,24 @@ TEST_F(MenuWiringTest, EveryItemHasAHandler) {
         collectItems(menu, items);
     QStringList unbound;
     for (const QString& caption : items)
-        if (!window->isMenuItemBound(caption)) unbound << caption;
+        if (!testing_support::hasHandler(window->menuItem(caption))) unbound << caption;
     EXPECT_EQ(items.size(), 79);  // every leaf of the six menus
     EXPECT_EQ(unbound, QStringList());
+}
+
+using MenuWiringDeathTest = testing_support::AppTest;
+
+// Starting the window binds every menu table; a row whose caption the menus lack
+// stops the program there, in every build, naming the caption. So every start
+// above shows that each table names only items the menus hold.
+TEST_F(MenuWiringDeathTest, ARowForAnItemTheMenusLackStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            start();
+            window->bind({"No such item", &MainWindow::onCutMenuItem});
+        },
+        "no item \"No such item\"");
 }
 
 }  // namespace

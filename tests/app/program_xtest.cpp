@@ -5,6 +5,7 @@
 
 #include "platform/gbk.h"
 #include "platform/ini.h"
+#include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/x_session.h"
 
@@ -120,8 +121,9 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
         EXPECT_TRUE(ts::waitUntil(
             [] { return !ts::findViewable(kClass, kFeedbackTitle, QSize(320, 214)); }));
         EXPECT_TRUE(ts::waitUntil([&] {
-            return platform::ini::readValue(run.settingsFile(), QStringLiteral("建议窗口"),
-                                            QStringLiteral("确定")) == QStringLiteral("Brackwell");
+            return platform::ini::readValue(
+                       run.settingsFile(), QString::fromUtf8(ts::kFeedbackAnswer.section),
+                       QString::fromUtf8(ts::kFeedbackAnswer.key)) == ts::feedbackAnswerValue();
         }));
         writtenSettings = run.settingsFile();
 
@@ -151,8 +153,8 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
 
 TEST_F(ProgramTest, WindowsWrittenSettingsStartMinimisedAndOnTop) {
     const QByteArray settings = platform::gbk::encode(
-        QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"
-                       "[系统设置]\r\nXP风格=3\r\n启动时最小化=真\r\n总在最前=真\r\n"
+        ts::feedbackAnswerText() +
+        QStringLiteral("[系统设置]\r\nXP风格=3\r\n启动时最小化=真\r\n总在最前=真\r\n"
                        "[Tavelun]\r\n文件路径=C:\\文档\\笔记.txt\r\n"));
     ProgramRun run(settings);
     ASSERT_TRUE(run.started());
@@ -230,7 +232,7 @@ TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
     TrayHost tray;
     ASSERT_TRUE(tray.up());
 
-    ProgramRun run(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ProgramRun run(ts::feedbackAnswerFile());
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
     const std::optional<XWindow> icon = awaitTrayIcon();
@@ -250,7 +252,7 @@ TEST_F(ProgramTest, TrayIconLeftClickTogglesTheMainWindow) {
 // A tray host that comes up after the program (a panel still starting at log-on)
 // gets the icon all the same.
 TEST_F(ProgramTest, TrayIconDocksInATrayHostStartedLater) {
-    ProgramRun run(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    ProgramRun run(ts::feedbackAnswerFile());
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); }));
     TrayHost tray;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/gbk.h"
+#include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/read_only_folder.h"
 #include "support/x_session.h"
@@ -85,16 +86,15 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         // "关闭" answers it for good.
         ts::clickAt(feedback->geometry.topLeft() + QPoint(176 + 44, 176 + 16));
         ASSERT_TRUE(ts::waitUntil([&] {
-            return readAll(settings).contains(
-                platform::gbk::encode(QStringLiteral("确定=Brackwell")));
+            return readAll(settings).contains(platform::gbk::encode(ts::feedbackAnswerKeyLine()));
         }));
 
         // Open the document through "文件" > "打开&D": the history keeps it.
         QString dialog;
         ASSERT_TRUE(ts::waitUntil([&] {
             xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main->id});
-            ts::clickAt(main->geometry.topLeft() + QPoint(140, 12));
-            ts::waitUntil([] { return false; }, 300);
+            if (!ts::clickForNewWindow(main->geometry.topLeft() + QPoint(140, 12), kClass))
+                return false;
             ts::pressKey(QStringLiteral("d"));
             return ts::waitUntil(
                 [&] {

@@ -4,6 +4,7 @@
 
 #include "platform/gbk.h"
 #include "support/fake_platform.h"
+#include "support/feedback_answer.h"
 #include "support/qstring_printer.h"
 
 namespace {
@@ -32,10 +33,12 @@ TEST(SettingsStore, PathFollowsTheExecutable) {
 TEST(SettingsStore, SettingsFolderOtherThanTheProgramsFolder) {
     fake::Platform fake;
     fake.system.settingsDir = QStringLiteral("/home/u/.config/Tavelun");
-    ASSERT_TRUE(app::writeSetting(app::settings::kFeedbackAnswered, QStringLiteral("Brackwell")));
+    ASSERT_TRUE(app::writeSetting(app::settings::kFeedbackAnswered,
+                                  testing_support::feedbackAnswerValue()));
     EXPECT_EQ(fake.files.writes, QStringList{QStringLiteral("/home/u/.config/Tavelun/deploy.ynk")});
     EXPECT_EQ(app::settings::filePath(), QStringLiteral("/home/u/.config/Tavelun/deploy.ynk"));
-    EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered), QStringLiteral("Brackwell"));
+    EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered),
+              testing_support::feedbackAnswerValue());
     EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/opt/tavelun/deploy.ynk")));
 }
 
@@ -54,7 +57,8 @@ TEST(SettingsStore, ValueWithLineBreakCannotForgeAnotherKey) {
     app::writeSetting(app::settings::kFeedbackAnswered, QString());
     const QByteArray before = fake.files.contents.value(fake.settingsPath());
     for (const QString& hostile :
-         {QStringLiteral("x\r\n[建议窗口]\r\n确定=Brackwell"), QStringLiteral("x\n确定=Brackwell"),
+         {QStringLiteral("x\r\n") + testing_support::feedbackAnswerText().trimmed(),
+          QStringLiteral("x\n") + testing_support::feedbackAnswerKeyLine(),
           QStringLiteral("x\r确定=1")}) {
         EXPECT_FALSE(app::writeSetting(app::settings::kLastDocument, hostile));
         EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), before);

@@ -8,7 +8,9 @@
 #include "app/splash_window.h"
 #include "options/feedback_window.h"
 #include "platform/units/transparent_label.h"
+#include "platform/window_state.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/modal_driver.h"
 
 using testing_support::AppTest;
@@ -38,7 +40,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_FALSE(window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), QString());
     EXPECT_EQ(fake.appearance.current, 1);
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     EXPECT_FALSE(window->isAlwaysOnTop());
     ASSERT_TRUE(window->trayIcon);
     EXPECT_EQ(window->trayIcon->toolTip(), QStringLiteral("TavelunV2.4"));
@@ -47,13 +49,14 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_TRUE(floating->isVisible());
     EXPECT_FALSE(floating->parentWidget());
     // Answering the feedback window stored the marker.
-    EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered), QStringLiteral("Brackwell"));
+    EXPECT_EQ(app::readSetting(app::settings::kFeedbackAnswered),
+              testing_support::feedbackAnswerValue());
 }
 
 TEST_F(StartupTest, WindowsWrittenSettingsAreApplied) {
     // GBK, CR LF, sections in another order than the program writes them.
     testing_support::setSettings(
-        fake, {QStringLiteral("建议窗口/确定=Brackwell"), QStringLiteral("系统设置/XP风格=3"),
+        fake, {testing_support::feedbackAnswerLine(), QStringLiteral("系统设置/XP风格=3"),
                QStringLiteral("系统设置/启动时最小化=真"), QStringLiteral("系统设置/总在最前=真"),
                QStringLiteral("打开对话框/初始目录=C:\\文档\\笔记.txt"),
                QStringLiteral("Tavelun/文件路径=C:\\文档\\笔记.txt")});
@@ -63,7 +66,7 @@ TEST_F(StartupTest, WindowsWrittenSettingsAreApplied) {
     EXPECT_FALSE(feedbackShown);
     EXPECT_EQ(fake.appearance.current, 3);
     EXPECT_EQ(fake.appearance.history.first(), 1);  // blue first, then replaced
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_TRUE(window->isAlwaysOnTop());
     EXPECT_TRUE(window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")),
@@ -77,16 +80,17 @@ TEST_F(StartupTest, WindowsWrittenSettingsAreApplied) {
 
 TEST_F(StartupTest, UnknownStoredValuesChangeNothing) {
     testing_support::setSettings(
-        fake, {QStringLiteral("建议窗口/确定=x"), QStringLiteral("系统设置/XP风格=4"),
-               QStringLiteral("系统设置/启动时最小化=1"), QStringLiteral("系统设置/总在最前=假")});
+        fake, {testing_support::feedbackAnswerLine(QStringLiteral("x")),
+               QStringLiteral("系统设置/XP风格=4"), QStringLiteral("系统设置/启动时最小化=1"),
+               QStringLiteral("系统设置/总在最前=假")});
     start();
     EXPECT_EQ(fake.appearance.current, 1);
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     EXPECT_FALSE(window->isAlwaysOnTop());
 }
 
 TEST_F(StartupTest, HistoryPathWithAmpersandIsShownAsIs) {
-    testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell"),
+    testing_support::setSettings(fake, {testing_support::feedbackAnswerLine(),
                                         QStringLiteral("Tavelun/文件路径=/home/a&b/c.txt")});
     start();
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), QStringLiteral("/home/a&b/c.txt"));
@@ -95,7 +99,7 @@ TEST_F(StartupTest, HistoryPathWithAmpersandIsShownAsIs) {
 }
 
 TEST_F(StartupTest, WelcomeWindowAnimatesAndShowsTheMainWindowAsItCloses) {
-    testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+    testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
     QStringList captions;
     bool mainVisibleBefore = true, mainVisibleAfter = false, trayUpWhenShown = true;
     whenOpen<SplashWindow>([&](SplashWindow* splash) {
@@ -146,7 +150,7 @@ TEST_F(StartupTest, WelcomeWindowStaysUntilItsCloseTimer) {
 }
 
 TEST_F(StartupTest, MainWindowUnitsArePlacedAsDefined) {
-    testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+    testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
     start();
     struct Unit {
         const char* name;
@@ -182,7 +186,7 @@ TEST_F(StartupTest, MainWindowUnitsArePlacedAsDefined) {
 }
 
 TEST_F(StartupTest, MenusHoldEveryItemInOrder) {
-    testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+    testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
     start();
     auto captions = [](QMenu* menu) {
         QStringList out;

@@ -11,7 +11,9 @@
 #include "app/status_clock.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
+#include "platform/window_state.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/title_strip_buttons.h"
 
 using testing_support::AppTest;
@@ -22,7 +24,7 @@ class TitleStripTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
         start();
     }
 
@@ -90,24 +92,24 @@ TEST_F(TitleStripTest, TrayLeftClickTogglesTheMainWindow) {
     ASSERT_FALSE(platform::findOpen<FloatingWindow>());
 
     window->onTrayEvent(1);
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     FloatingWindow* floating = platform::findOpen<FloatingWindow>();
     ASSERT_TRUE(floating);  // opened again, without owner
     EXPECT_TRUE(floating->isVisible());
     EXPECT_FALSE(floating->parentWidget());
 
     window->onTrayEvent(1);
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(floating->isVisible());  // nothing hides it on restoring
 
     window->onTrayEvent(1);
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_EQ(floatingWindows(), QList<FloatingWindow*>{floating});
 
     // Codes other than 1 and 3 do nothing.
     for (int code : {0, 2, 4, 0x202}) window->onTrayEvent(code);
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
@@ -144,12 +146,12 @@ TEST_F(TitleStripTest, FloatingWindowLifeCycle) {
 
     // Minimising meets the open one: still one floating window.
     QTest::mouseClick(window->minimiseButton, Qt::LeftButton);
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_EQ(floatingWindows(), QList<FloatingWindow*>{second});
     EXPECT_TRUE(second->isVisible());
 
     // Exited, then the minimise button opens a fresh one.
-    window->setWindowStateCode(0);
+    platform::setDisplayState(window, platform::WindowState::Normal);
     second->onExitFloatingMenuItem();
     settle();
     QTest::mouseClick(window->minimiseButton, Qt::LeftButton);
@@ -162,9 +164,9 @@ TEST_F(TitleStripTest, FloatingWindowLifeCycle) {
 
 TEST_F(TitleStripTest, ShowWindowLeavesAMinimisedWindowMinimised) {
     window->onMinimiseButtonClicked();
-    ASSERT_EQ(window->windowStateCode(), 2);
+    ASSERT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     window->menuItem(QStringLiteral("显示窗口"))->trigger();
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -173,7 +175,7 @@ TEST_F(TitleStripTest, FloatingWindowOpensTheMainWindow) {
     FloatingWindow* floating = platform::findOpen<FloatingWindow>();
     ASSERT_TRUE(floating);
     floating->menu->findChild<QAction*>(QStringLiteral("打开主界面"))->trigger();
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(platform::findOpen<FloatingWindow>(), floating);  // left as it was
     EXPECT_TRUE(floating->isVisible());

@@ -7,6 +7,7 @@
 
 #include "platform/units/picture_button.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/title_strip_buttons.h"
 #include "support/x_session.h"
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         platform::install({&fake.dialogs, &fake.files, &pointer, &fake.shell, &fake.appearance});
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
         ASSERT_TRUE(testing_support::waitForWindowManager());
         start();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/gbk.h"
 #include "support/gbk_bytes.h"
+#include "support/gbk_offsets.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class FindGbk : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindGbk, FindsFirstOccurrenceOnCharacterBoundaries) {
     const FindCase& c = GetParam();
-    EXPECT_EQ(editing::findGbk(c.text, c.pattern), c.expected) << c.name;
+    EXPECT_EQ(testing_support::findGbk(c.text, c.pattern), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,13 +2,14 @@
 
 #include "app/document_text.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 
 namespace {
 
 class MartianCommandsTest : public testing_support::AppTest {};
 
 TEST_F(MartianCommandsTest, MenuItemsReplaceTheWholeDocumentAndKeepLineEnds) {
-    testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+    testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
     start();
     app::document::setBytes(editor(),
                             QByteArray("\xce\xd2\xca\xc7\r\n\xd6\xd0\xb9\xfa\xc8\xcb\nok"));

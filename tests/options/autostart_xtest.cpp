@@ -14,6 +14,7 @@
 #include "platform/log_on_start.h"
 #include "support/desktop_entry_reader.h"
 #include "support/document_program.h"
+#include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/x_session.h"
 
@@ -47,7 +48,7 @@ TEST(AutostartXTest, EntryWrittenByTheOptionsWindowStartsTheProgramAtTheNextLogO
     ASSERT_TRUE(QFile::copy(binary, program));
     QFile settings(folder + QStringLiteral("/deploy.ynk"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    settings.write(ts::feedbackAnswerFile());
     settings.close();
     const QString entry = platform::autostartFolder() + QStringLiteral("/Tavelun.desktop");
     QFile::remove(entry);

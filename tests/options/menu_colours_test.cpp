@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "options/menu_colour_presets.h"
 #include "options/menu_colour_window.h"
 #include "platform/units/colour_picker.h"
 #include "support/app_fixture.h"
@@ -83,7 +84,7 @@ TEST_F(MenuColoursTest, PresetsSetTheSchemeAndDefaultKeepsIt) {
         SCOPED_TRACE(scheme);
         choose(presets[scheme - 1]);
         EXPECT_EQ(painter().scheme(), scheme);
-        EXPECT_EQ(painter().colours(), MenuPainter::schemeColours(scheme));
+        EXPECT_EQ(painter().colours(), options::kMenuColourPresets[scheme - 1].colours);
         choose("默认");
         EXPECT_EQ(painter().scheme(), scheme);
         EXPECT_EQ(painter().colours(), MenuPainter::defaultColours());
@@ -125,14 +126,14 @@ TEST_F(MenuColoursTest, EachSchemeIsReadable) {
     for (int scheme = 1; scheme <= 6; ++scheme) {
         SCOPED_TRACE(scheme);
         choose("默认");
-        painter().setScheme(scheme);
+        options::setMenuColourScheme(painter(), scheme);
         const MenuPainter::Colours& c = painter().colours();
         EXPECT_GE(contrast(c[MenuPainter::Text], c[MenuPainter::Base]), 4.5);
         EXPECT_GE(contrast(c[MenuPainter::Text], platform::toColour(painter().pageColour())), 4.5);
         EXPECT_GE(contrast(c[MenuPainter::Text], c[MenuPainter::Highlight]), 4.5);
     }
     // The window's own colours too, on the page they are drawn on.
-    painter().setScheme(0);
+    options::setMenuColourScheme(painter(), 0);
     EXPECT_GE(
         contrast(painter().colour(MenuPainter::Text), platform::toColour(painter().pageColour())),
         4.5);
@@ -143,7 +144,7 @@ TEST_F(MenuColoursTest, EachSchemePaintsTheMenuInItsColours) {
     QMenu* menu = window->editMenu;
     for (int scheme = 0; scheme <= 6; ++scheme) {
         SCOPED_TRACE(scheme);
-        painter().setScheme(scheme);
+        options::setMenuColourScheme(painter(), scheme);
         const QImage image = shown(menu);
         const QRect item = menu->actionGeometry(window->menuItem(QStringLiteral("全选")));
         // The page behind the text, the frame, and the text in its colour.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 #include "support/screen_checks.h"
 #include "support/x_session.h"
 
@@ -16,7 +17,7 @@ class MenuColoursOnScreen : public testing_support::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
         ASSERT_TRUE(testing_support::waitForWindowManager());
         start();
     }

@@ -12,8 +12,10 @@
 #include "app/settings_store.h"
 #include "platform/log_on_start.h"
 #include "platform/shortcuts.h"
+#include "platform/window_state.h"
 #include "support/app_fixture.h"
 #include "support/desktop_entry_reader.h"
+#include "support/feedback_answer.h"
 #include "support/qstring_printer.h"
 #include "support/read_only_folder.h"
 
@@ -33,8 +35,7 @@ protected:
         return options;
     }
     void startWith(const QStringList& settingLines) {
-        ts::setSettings(fake,
-                        settingLines + QStringList{QStringLiteral("建议窗口/确定=Brackwell")});
+        ts::setSettings(fake, settingLines + QStringList{testing_support::feedbackAnswerLine()});
         start();
     }
     QList<int> stylesSince(qsizetype from) const { return fake.appearance.history.mid(from); }
@@ -140,7 +141,7 @@ TEST_F(OptionsWindowTest, OpeningShowsAndAppliesTheStoredOptions) {
         if (c.onTop) lines << QStringLiteral("系统设置/总在最前=") + QString::fromUtf8(c.onTop);
         startWith(lines);
         // What the start applied is undone, so that the window's own doing shows.
-        window->setWindowStateCode(0);
+        platform::setDisplayState(window, platform::WindowState::Normal);
         window->setAlwaysOnTop(false);
         const qsizetype before = fake.appearance.history.size();
 
@@ -153,7 +154,9 @@ TEST_F(OptionsWindowTest, OpeningShowsAndAppliesTheStoredOptions) {
         EXPECT_EQ(options->startMinimisedBox->isChecked(), c.minimisedChecked);
         EXPECT_EQ(options->alwaysOnTopBox->isChecked(), c.onTopChecked);
         EXPECT_EQ(stylesSince(before), c.checkedStyle ? QList<int>{c.checkedStyle} : QList<int>{});
-        EXPECT_EQ(window->windowStateCode(), c.minimisedChecked ? 2 : 0);
+        EXPECT_EQ(platform::displayState(window), c.minimisedChecked
+                                                      ? platform::WindowState::Minimised
+                                                      : platform::WindowState::Normal);
         EXPECT_EQ(window->isAlwaysOnTop(), c.onTopChecked);
     }
 }
@@ -249,7 +252,7 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
     options->startMinimisedBox->setChecked(true);
     options->alwaysOnTopBox->setChecked(true);
     options->onOkButtonClicked();
-    EXPECT_EQ(window->windowStateCode(), 2);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
     EXPECT_TRUE(window->isAlwaysOnTop());
     EXPECT_EQ(app::readSetting(app::settings::kStartMinimised), QStringLiteral("真"));
     EXPECT_EQ(app::readSetting(app::settings::kAlwaysOnTop), QStringLiteral("真"));
@@ -261,7 +264,7 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
         SCOPED_TRACE(round);
         window->move(3, 7);
         options->onOkButtonClicked();
-        EXPECT_EQ(window->windowStateCode(), 0);
+        EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
         EXPECT_FALSE(window->isMinimized());
         const QRect area = window->screen()->availableGeometry();
         EXPECT_EQ(window->pos(), area.center() - window->rect().center());

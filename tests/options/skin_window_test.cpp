@@ -13,6 +13,7 @@
 #include "app/settings_store.h"
 #include "platform/units/picture_button.h"
 #include "support/app_fixture.h"
+#include "support/feedback_answer.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class SkinTest : public testing_support::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        testing_support::setSettings(fake, {QStringLiteral("建议窗口/确定=Brackwell")});
+        testing_support::setSettings(fake, {testing_support::feedbackAnswerLine()});
         start();
         fake.files.contents.insert(kPicturePath, quarteredPicture());
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/gbk_bytes.h"
+#include "support/gbk_offsets.h"
 
 namespace {
 
@@ -146,14 +147,14 @@ TEST(Gbk, ByteOffsetsAndPositions) {
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 7}};
     for (const auto& c : cases) {
         EXPECT_EQ(platform::gbk::byteOffsetOf(text, c.pos), c.bytes) << c.pos;
-        EXPECT_EQ(platform::gbk::positionOf(text, c.bytes), c.pos) << c.bytes;
+        EXPECT_EQ(testing_support::positionOf(text, c.bytes), c.pos) << c.bytes;
     }
     // Inside a two-byte character: its start.
-    EXPECT_EQ(platform::gbk::positionOf(text, 3), 2);
-    EXPECT_EQ(platform::gbk::positionOf(text, 100), text.size());
+    EXPECT_EQ(testing_support::positionOf(text, 3), 2);
+    EXPECT_EQ(testing_support::positionOf(text, 100), text.size());
     const QString emoji = QString::fromUtf8("😀x");
     EXPECT_EQ(platform::gbk::byteOffsetOf(emoji, 2), 1);
-    EXPECT_EQ(platform::gbk::positionOf(emoji, 1), 2);
+    EXPECT_EQ(testing_support::positionOf(emoji, 1), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/gbk.h"
 #include "support/fake_platform.h"
+#include "support/feedback_answer.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"windows_on", windowsFile(), "系统设置", "总在最前", "真"},
         ReadCase{"windows_path", windowsFile(), "Tavelun", "文件路径", "C:\\文档\\a.txt"},
         ReadCase{"missing_file", QByteArray(), "Tavelun", "文件路径", std::nullopt},
-        ReadCase{"missing_section", windowsFile(), "建议窗口", "确定", std::nullopt},
+        ReadCase{"missing_section", windowsFile(), testing_support::kFeedbackAnswer.section,
+                 testing_support::kFeedbackAnswer.key, std::nullopt},
         ReadCase{"missing_key", windowsFile(), "Tavelun", "XP风格", std::nullopt},
         ReadCase{"key_of_another_section", windowsFile(), "Tavelun", "总在最前", std::nullopt},
         ReadCase{"key_before_any_section", g("k=1\r\n[s]\r\n"), "s", "k", std::nullopt},
@@ -126,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                   windowsFile() + g("x=1\r\n")},
         WriteCase{"adds_to_an_empty_section", g("[a]\r\n[b]\r\n"), "a", "k", "v",
                   g("[a]\r\nk=v\r\n[b]\r\n")},
-        WriteCase{"adds_a_section", windowsFile(), "建议窗口", "确定", "Brackwell",
-                  windowsFile() + g("[建议窗口]\r\n确定=Brackwell\r\n")},
+        WriteCase{"adds_a_section", windowsFile(), testing_support::kFeedbackAnswer.section,
+                  testing_support::kFeedbackAnswer.key, testing_support::kFeedbackAnswer.value,
+                  windowsFile() + testing_support::feedbackAnswerFile()},
         WriteCase{"no_final_break_replace", g("[a]\r\nk=v"), "a", "k", "w", g("[a]\r\nk=w")},
         WriteCase{"no_final_break_add_key", g("[a]\r\nk=v"), "a", "m", "1",
                   g("[a]\r\nk=v\r\nm=1\r\n")},

@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/region_picker_window.h"
+#include "support/qstring_printer.h"
 #include "support/screenshot_fixture.h"
 
 namespace {
@@ -71,13 +73,13 @@ TEST_F(RegionPickerTest, DragFramesTheRegionAndAClickInsideCapturesIt) {
     // The frozen pixels line up with the screen pixels under them.
     EXPECT_EQ(picker->regionCanvas->pos(), QPoint(-101, -101));
 
-    window->setWindowStateCode(2);
+    platform::setDisplayState(window, platform::WindowState::Minimised);
     press({150, 150});
     EXPECT_EQ(canvasImage(), fake.screenCapture.screen.copy(101, 101, 198, 98));
     EXPECT_EQ(tool->canvas->geometry(), QRect(0, 0, 198, 98));
     QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
     EXPECT_TRUE(tool->isMinimized());
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
 TEST_F(RegionPickerTest, FramesWithoutAreaCannotBeClickedInto) {
@@ -151,12 +153,18 @@ TEST_F(RegionPickerTest, EachStartTakesANewSnapshot) {
 }
 
 TEST_F(RegionPickerTest, ACaptureAfterTheToolClosedStoresNothing) {
+    const QStringList writtenBefore = fake.files.writes;
     tool->close();
     QTRY_VERIFY(!platform::findOpen<ScreenshotWindow>());
     drag({100, 100}, {200, 200});
     press({150, 150});
     QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
-    EXPECT_EQ(window->windowStateCode(), 0);
+    // The region was captured, and the picture went nowhere: no tool came back
+    // to hold it and no file was written.
+    EXPECT_EQ(fake.screenCapture.windowSnapshots.size(), 1);
+    EXPECT_EQ(platform::findOpen<ScreenshotWindow>(), nullptr);
+    EXPECT_EQ(fake.files.writes, writtenBefore);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/screen_capture.h"
 #include "platform/window_finder.h"
+#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/region_picker_window.h"
 #include "screenshot/snapshot_window.h"
@@ -130,13 +131,13 @@ TEST_F(ScreenshotOnScreen, ADragThroughTheXServerCapturesTheFrozenPixelsInsideTh
     }));
     testing_support::keepScreenshot(QStringLiteral("screenshot_region_frame"));
 
-    window->setWindowStateCode(2);
+    platform::setDisplayState(window, platform::WindowState::Minimised);
     pointerTo({150, 150});
     button("click");
     ASSERT_TRUE(waitUntil([] { return !platform::findOpen<RegionPickerWindow>(); }));
     EXPECT_EQ(canvasImage(), frozen.copy(inner));
     EXPECT_TRUE(tool->isMinimized());
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
 class PickerOnScreen : public ScreenshotOnScreen {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "support/screenshot_fixture.h"
 
@@ -79,12 +80,12 @@ TEST_F(SnapshotPickerTest, AClickTakesTheCopyOnShowRestoresTheToolAndCloses) {
     picker->onTimerTick();
     const QImage shown = fake.screenCapture.screen.copy(kForeignRect);
     fake.screenCapture.screen = fake.screenCapture.screen.mirrored();  // the screen changed since
-    window->setWindowStateCode(2);
+    platform::setDisplayState(window, platform::WindowState::Minimised);
     QTest::mouseClick(picker->snapshotCanvas, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(tool->isMinimized());
     EXPECT_EQ(canvasImage(), shown);
     EXPECT_EQ(tool->canvas->geometry(), QRect(0, 0, 300, 200));
-    EXPECT_EQ(window->windowStateCode(), 0);
+    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
     QTRY_VERIFY(!platform::findOpen<SnapshotWindow>());
 }
 

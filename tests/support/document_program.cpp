@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "support/program_run.h"
 #include "support/x_session.h"
 
 namespace testing_support {
@@ -112,8 +113,7 @@ bool DocumentProgram::openThroughMenu(const QString& file) {
     QString dialog;
     const bool shown = eventually([&] {
         activateMain();
-        clickAt(origin_ + QPoint(140, 12));
-        QTest::qWait(300);
+        if (!clickForNewWindow(origin_ + QPoint(140, 12), ProgramRun::kWindowClass)) return false;
         key(QStringLiteral("d"));
         return eventually(
             [&] { return !(dialog = visibleWindow(QStringLiteral("打开"))).isEmpty(); }, 2000);
@@ -121,14 +121,14 @@ bool DocumentProgram::openThroughMenu(const QString& file) {
     return shown && fillFileDialog(QStringLiteral("打开"), file);
 }
 
-void DocumentProgram::chooseHistoryEntry() {
+bool DocumentProgram::chooseHistoryEntry() {
     activateMain();
-    clickAt(origin_ + QPoint(140, 12));
-    QTest::qWait(300);
+    if (!clickForNewWindow(origin_ + QPoint(140, 12), ProgramRun::kWindowClass)) return false;
     // 新建, 打开, 保存, 另存为, then the history submenu and its first item.
     for (int i = 0; i < 5; ++i) key(QStringLiteral("Down"));
     key(QStringLiteral("Right"));
     key(QStringLiteral("Return"));
+    return true;
 }
 
 bool DocumentProgram::saveAs(const QString& file) {

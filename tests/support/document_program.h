@@ -33,8 +33,8 @@ public:
     void activateMain();
     // "打开&D" from the "文件" menu; the file's name typed into the open dialog.
     bool openThroughMenu(const QString& file);
-    // "历史记录" / "历史1" from the "文件" menu.
-    void chooseHistoryEntry();
+    // "历史记录" / "历史1" from the "文件" menu; false when the menu does not come.
+    bool chooseHistoryEntry();
     // "另存为&L" (Ctrl+L); the name typed into the save dialog.
     bool saveAs(const QString& file);
     // Waits for the file dialog of that title and confirms it with the name typed.

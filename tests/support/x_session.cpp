@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 namespace testing_support {
@@ -95,6 +96,20 @@ void clickAt(QPoint p) {
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
              QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool clickForNewWindow(QPoint screenPoint, const QString& windowClass, int timeoutMs) {
+    QSet<QString> before;
+    for (const XWindow& w : programWindows(windowClass))
+        if (w.viewable) before.insert(w.id);
+    clickAt(screenPoint);
+    return waitUntil(
+        [&] {
+            for (const XWindow& w : programWindows(windowClass))
+                if (w.viewable && !before.contains(w.id)) return true;
+            return false;
+        },
+        timeoutMs);
 }
 
 void pressKey(const QString& keysym) {

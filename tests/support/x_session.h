@@ -36,6 +36,9 @@ bool popupMenuShown(const QString& windowClass);
 QList<int> frameExtents(const QString& id);
 
 void clickAt(QPoint screenPoint);
+// Clicks, then waits until a window of that class shows that did not show before
+// the click (the menu it pops up); false when none comes in time.
+bool clickForNewWindow(QPoint screenPoint, const QString& windowClass, int timeoutMs = 2000);
 void pressKey(const QString& keysym);
 
 // Polls until done() holds, processing events; false when the deadline passes.

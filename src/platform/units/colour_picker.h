@@ -45,7 +45,7 @@ private:
     int readyAt(QPoint point) const;
     void describe();
 
-    Colour colour_ = 0;
+    Colour colour_ = colourOf(0, 0, 0);
 };
 
 }  // namespace platform

@@ -41,10 +41,6 @@ void DrawingBoard::setFontBold(bool bold) {
     font_.bold = bold ? 1 : 0;
 }
 
-void DrawingBoard::setTextFont(const FontRecord& font) {
-    font_ = font;
-}
-
 void DrawingBoard::updateFont() {
     // Drawings set the fields one by one, often back to what they were.
     if (qfontRecord_ == font_) return;

@@ -39,12 +39,10 @@ public:
     QColor textColour() const { return textColour_; }
     // A colour, or none (std::nullopt): then only the glyphs are drawn.
     void setTextBackground(std::optional<QColor> colour) { textBackground_ = colour; }
-    std::optional<QColor> textBackground() const { return textBackground_; }
 
     void setFontFace(const QString& face);
     void setFontSize(int points);
     void setFontBold(bool bold);
-    void setTextFont(const FontRecord& font);
     const FontRecord& textFont() const { return font_; }
 
     void drawText(int x, int y, const QString& text);

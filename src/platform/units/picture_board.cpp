@@ -39,10 +39,4 @@ void PictureBoard::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void PictureBoard::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mouseMoved(p.x(), p.y());
-    QWidget::mouseMoveEvent(event);
-}
-
 }  // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 
 // A drawing board that shows a picture (the bytes of its file) at its top-left
-// corner on its background colour, reporting left button presses and moves.
+// corner on its background colour, reporting left button presses.
 class PictureBoard : public QWidget {
     Q_OBJECT
 public:
@@ -20,12 +20,10 @@ public:
 
 signals:
     void leftButtonDown(int x, int y);
-    void mouseMoved(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QByteArray picture_;

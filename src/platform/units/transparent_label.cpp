@@ -62,10 +62,4 @@ void TransparentLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TransparentLabel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mouseMoved(p.x(), p.y());
-    QLabel::mouseMoveEvent(event);
-}
-
 }  // namespace platform

@@ -3,9 +3,9 @@
 
 namespace platform {
 
-// A label without background of its own, reporting mouse buttons and moves in
-// its own coordinates. Its caption is its accessible name. A one-line caption
-// wider than the label is drawn condensed to its width, so it is never cut.
+// A label without background of its own, reporting mouse buttons in its own
+// coordinates. Its caption is its accessible name. A one-line caption wider than
+// the label is drawn condensed to its width, so it is never cut.
 class TransparentLabel : public QLabel {
     Q_OBJECT
 public:
@@ -21,13 +21,11 @@ signals:
     void leftButtonUp(int x, int y);
     void rightButtonDown(int x, int y);
     void rightButtonUp(int x, int y);
-    void mouseMoved(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 }  // namespace platform
