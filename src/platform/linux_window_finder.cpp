@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QList>
 
 #include "platform/linux_x11.h"
@@ -49,7 +48,7 @@ xcb_window_t clientWindow(xcb_connection_t* c, xcb_window_t topLevel) {
 class LinuxWindowFinder : public WindowFinder {
 public:
     WindowHandle windowAt(QPoint p) override {
-        if (QWidget* own = QApplication::widgetAt(p)) return handleOf(own);
+        if (QWidget* own = ownControlAt(p)) return handleOf(own);
         xcb_connection_t* c = connection();
         if (!c) return {};
         const xcb_window_t root = rootWindow(c);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFrame>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -270,6 +271,25 @@ TEST_F(PickerOnScreen, FramesAndCapturesOurWindowThenOneOfItsControlsAlone) {
     EXPECT_FALSE(tool->isMinimized());
     EXPECT_EQ(canvasImage(), copy);
     EXPECT_EQ(tool->canvas->size(), buttonPlace.size());
+}
+
+TEST_F(PickerOnScreen, FramesTheDocumentEditorWholeWithItsSunkenBorder) {
+    QPlainTextEdit* editor = window->documentEditor;
+    ASSERT_TRUE(editor->isVisible());
+    const QRect place(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+    ASSERT_EQ(place.size(), QSize(780, 584));
+    const QImage before = testing_support::grabScreen().copy(place);
+
+    showCopyAt(editor->viewport()->mapToGlobal(QPoint(40, 40)));
+    EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, editor);
+    EXPECT_EQ(screenshot::captureState().hoveredWindowRect, place);
+    EXPECT_TRUE(waitUntil([&] { return pickerOnScreen() == place.adjusted(-2, -2, 2, 2); }));
+    const QImage copy = platform::decodePicture(picker->snapshotCanvas->picture());
+    ASSERT_EQ(copy.size(), place.size());
+    // The border is in the copy, as the screen showed it.
+    for (const QRect edge :
+         {QRect(0, 0, 780, 2), QRect(0, 0, 2, 584), QRect(778, 0, 2, 584), QRect(0, 582, 780, 2)})
+        EXPECT_EQ(copy.copy(edge), before.copy(edge).convertToFormat(copy.format()));
 }
 
 TEST_F(PickerOnScreen, FramesAnotherProgramsWindowWithoutItsWindowManagerFrame) {
