@@ -21,7 +21,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, QRect place, const
 
 Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("MP3播放器"));
-    setOuterSize(225, 148);
     move(50, 50);
 
     menuBar = new QMenuBar(this);
@@ -32,11 +31,9 @@ Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     fileMenu->addAction(QStringLiteral("停止播放"), this, &Mp3PlayerWindow::onStopPlayingMenuItem);
     fileMenu->addSeparator();
     fileMenu->addAction(QStringLiteral("退出(&X)"), this, &Mp3PlayerWindow::onExitMenuItem);
-    menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
 
     // Units sit in the client area below the menu bar.
-    auto* client = new QWidget(this);
-    client->setGeometry(0, menuBar->height(), width(), height() - menuBar->height());
+    QWidget* client = setOuterSize(225, 148, menuBar);
 
     promptLabel = app::makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
                                  QStringLiteral("在此选择播放的MP3文件："));

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -70,8 +71,17 @@ FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void FormWindow::setOuterSize(int width, int height, int menuBarHeight) {
-    setFixedSize(width - 8, height - 29 - menuBarHeight);
+void FormWindow::setOuterSize(int width, int height) {
+    setFixedSize(width - 8, height - 29);
+}
+
+QWidget* FormWindow::setOuterSize(int width, int height, QMenuBar* menuBar) {
+    setOuterSize(width, height);
+    const int barHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, this->width(), barHeight);
+    auto* area = new QWidget(this);
+    area->setGeometry(0, barHeight, this->width(), this->height() - barHeight);
+    return area;
 }
 
 void FormWindow::setBackgroundColour(Colour colour) {

@@ -9,6 +9,8 @@
 #include "platform/background_picture.h"
 #include "platform/colour.h"
 
+class QMenuBar;
+
 namespace platform {
 
 enum class Modality { Modal, Modeless };
@@ -23,7 +25,11 @@ public:
 
     // Framed windows are given by their outer size on the original platform
     // (frame and title bar included); the client area is 8 x 29 smaller.
-    void setOuterSize(int width, int height, int menuBarHeight = 0);
+    void setOuterSize(int width, int height);
+    // The same for a window with a menu bar, once its menus are in it (its height
+    // follows from them): the bar spans the top of the client area, and the area
+    // below it, where the units are placed, is returned.
+    QWidget* setOuterSize(int width, int height, QMenuBar* menuBar);
 
     // Closes the window for good (it is destroyed afterwards).
     void closeWindow() { close(); }

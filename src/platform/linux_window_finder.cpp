@@ -1,33 +1,15 @@
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include <QList>
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
-
+#include "platform/linux_x11.h"
 #include "platform/picture.h"
 #include "platform/window_finder.h"
 
 namespace platform {
 namespace {
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Reply<T> reply(T* r) {
-    return Reply<T>(r, &std::free);
-}
-
-xcb_connection_t* connection() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
+using x11::connection;
+using x11::reply;
+using x11::rootWindow;
 
 xcb_atom_t wmStateAtom(xcb_connection_t* c) {
     static const char kName[] = "WM_STATE";
@@ -66,7 +48,7 @@ xcb_window_t clientWindow(xcb_connection_t* c, xcb_window_t topLevel) {
 class LinuxWindowFinder : public WindowFinder {
 public:
     WindowHandle windowAt(QPoint p) override {
-        if (QWidget* own = QApplication::widgetAt(p)) return handleOf(own);
+        if (QWidget* own = ownControlAt(p)) return handleOf(own);
         xcb_connection_t* c = connection();
         if (!c) return {};
         const xcb_window_t root = rootWindow(c);

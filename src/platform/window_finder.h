@@ -30,6 +30,16 @@ public:
     virtual QRect windowRect(const WindowHandle& window) = 0;
 };
 
+// The program's own control under a screen point as the user sees it; null where
+// none of its windows is. The parts a control is built from (a scroll area's
+// viewport and scroll bars, a line edit's buttons, a spin box's edit line, a tab
+// container's tab bar and pages) give the control itself.
+QWidget* ownControlAt(QPoint screenPoint);
+
+// Marks a widget that one of the program's controls is built from (a tab page's
+// canvas): ownControlAt gives the control that holds it in its place.
+void markInnerPart(QWidget* part);
+
 inline WindowFinder& windowFinder() {
     return service<WindowFinder>();
 }

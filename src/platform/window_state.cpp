@@ -4,13 +4,24 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/linux_x11.h"
+
 namespace platform {
 namespace {
-constexpr int kMinimiseWaitMs = 500;
+constexpr int kMinimiseWaitMs = 1000;
+constexpr int kPollMs = 5;
+
+// Handles the program's events (not the user's) for a moment.
+void handleEventsBriefly() {
+    QEventLoop loop;
+    QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
+}  // namespace
 
 void setDisplayState(QWidget* window, WindowState state) {
     if (!window) return;
@@ -19,9 +30,12 @@ void setDisplayState(QWidget* window, WindowState state) {
                                Qt::WindowMinimized);
         QWindow* handle = window->windowHandle();
         if (!handle || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        // Gone from the screen once the window manager's frame has gone too.
         const QDeadlineTimer deadline(kMinimiseWaitMs);
-        while (handle->isExposed() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        while ((handle->isExposed() || x11::frameOnScreen(handle)) && !deadline.hasExpired())
+            handleEventsBriefly();
+        // The program's own windows that it uncovered paint themselves again.
+        handleEventsBriefly();
         return;
     }
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));

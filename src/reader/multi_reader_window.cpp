@@ -55,12 +55,8 @@ QKeySequence openShortcut(int n) {
 
 MultiReaderWindow::MultiReaderWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("多面阅读"));
-    setOuterSize(649, 412);
     buildMenus();
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
-    clientArea = new QWidget(this);
-    clientArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    clientArea = setOuterSize(649, 412, menuBar);
     buildPanes();
 }
 

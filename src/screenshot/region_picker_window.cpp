@@ -27,6 +27,7 @@ QFrame* makeFrame(QWidget* parent, const QString& name, QRect place) {
 RegionPickerWindow::RegionPickerWindow(QWidget* owner)
     : FormWindow(owner, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackgroundColour(platform::colourOf(255, 255, 255));
     resize(48, 33);
     outerFrame = makeFrame(this, QStringLiteral("外框"), {0, 0, 34, 33});
     outerFrame->setAutoFillBackground(true);
@@ -61,7 +62,7 @@ void RegionPickerWindow::onCreated() {
 void RegionPickerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, platform::toQColor(backgroundColour()));
     if (!background_.isNull()) painter.drawImage(area.topLeft(), background_, area);
 }
 

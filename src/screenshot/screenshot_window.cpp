@@ -44,11 +44,7 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("截图工具"));
     menuBar = new QMenuBar(this);
     buildMenus();
-    const int menuHeight = menuBar->sizeHint().height();
-    setOuterSize(635, 521, menuHeight);
-    menuBar->setGeometry(0, 0, width(), menuHeight);
-    clientArea = new QWidget(this);
-    clientArea->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    clientArea = setOuterSize(635, 521, menuBar);
 
     backPanel = new QLabel(clientArea);
     backPanel->setObjectName(QStringLiteral("背景"));

@@ -63,6 +63,22 @@ TEST_F(RegionPickerTest, StartFreezesTheScreenOverTheWholeScreen) {
     EXPECT_EQ(dragActive(), 0);
 }
 
+TEST_F(RegionPickerTest, ItsSurfaceIsWhiteWhereTheFrozenPictureDoesNotReach) {
+    EXPECT_EQ(picker->backgroundColour(), platform::Colour(0xFFFFFF));
+    picker->closeWindow();
+    QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
+    // A snapshot smaller than the screen leaves most of the surface to the background.
+    fake.screenCapture.screen = fake::ScreenCapture::patternScreen({200, 100});
+    tool->onRegionCaptureMenuItem();
+    picker = platform::findOpen<RegionPickerWindow>();
+    ASSERT_NE(picker, nullptr);
+    drag({700, 700}, {720, 720});  // the canvas now lies inside the small frame only
+    const QImage surface = picker->grab().toImage();
+    EXPECT_EQ(surface.pixel(10, 10), fake.screenCapture.screen.pixel(10, 10));
+    EXPECT_EQ(surface.pixel(600, 400), qRgb(255, 255, 255));
+    EXPECT_EQ(surface.pixel(1279, 1023), qRgb(255, 255, 255));
+}
+
 TEST_F(RegionPickerTest, DragFramesTheRegionAndAClickInsideCapturesIt) {
     drag({100, 100}, {300, 200});
     EXPECT_EQ(dragActive(), 0);

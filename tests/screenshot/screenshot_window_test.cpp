@@ -23,6 +23,11 @@ QStringList captions(const QList<QAction*>& actions) {
 TEST_F(ScreenshotTest, OpensFromTheToolsMenuOwnedByTheMainWindowWithItsUnitsAtStart) {
     EXPECT_EQ(tool->windowTitle(), QStringLiteral("截图工具"));
     EXPECT_EQ(tool->parentWidget(), window);
+    // Outer 635 x 521: the menu bar and the area below it share the client size.
+    EXPECT_EQ(tool->size(), QSize(627, 492));
+    EXPECT_EQ(tool->menuBar->geometry(), QRect(0, 0, 627, tool->menuBar->height()));
+    EXPECT_EQ(tool->clientArea->geometry(),
+              QRect(0, tool->menuBar->height(), 627, 492 - tool->menuBar->height()));
     EXPECT_EQ(tool->viewport->geometry(), QRect(8, 7, 599, 442));
     EXPECT_EQ(tool->canvas->geometry(), QRect(1, 1, 597, 440));
     EXPECT_TRUE(tool->canvas->picture().isEmpty());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFrame>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -31,15 +32,22 @@ public:
     QSize screenSize() override { return QGuiApplication::primaryScreen()->geometry().size(); }
 };
 
-// A window of one colour with a button, clear of the main and tool windows.
-class KnownWindow : public QWidget {
+// A window without frame, all of one colour.
+class OneColourWindow : public QWidget {
 public:
-    KnownWindow() {
+    explicit OneColourWindow(QRgb colour) {
         setWindowFlag(Qt::FramelessWindowHint);
         setAutoFillBackground(true);
         QPalette p = palette();
-        p.setColor(QPalette::Window, kColour);
+        p.setColor(QPalette::Window, colour);
         setPalette(p);
+    }
+};
+
+// A window of one colour with a button, clear of the main and tool windows.
+class KnownWindow : public OneColourWindow {
+public:
+    KnownWindow() : OneColourWindow(kColour) {
         setGeometry(900, 600, 300, 200);
         button = new QPushButton(QStringLiteral("known"), this);
         button->setGeometry(150, 120, 100, 40);
@@ -140,6 +148,67 @@ TEST_F(ScreenshotOnScreen, ADragThroughTheXServerCapturesTheFrozenPixelsInsideTh
     EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
 }
 
+class ToolOverBackdrop : public ScreenshotOnScreen {
+protected:
+    void SetUp() override {
+        ScreenshotOnScreen::SetUp();
+        window->move(720, 0);  // clear of the backdrop: the pickers restore it
+        tool->move(40, 40);
+        ASSERT_TRUE(waitUntil([&] { return tool->frameGeometry().topLeft() == QPoint(40, 40); }));
+        const QList<int> extents = testing_support::frameExtents(QString::number(tool->winId()));
+        ASSERT_EQ(extents.size(), 4);
+        ASSERT_GT(extents[2], 0);  // a title bar
+        frame = tool->geometry().adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+        ASSERT_EQ(frame.topLeft(), QPoint(40, 40));
+        backdrop.setGeometry(frame.adjusted(-30, -30, 30, 30));
+        backdrop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+    }
+
+    // The tool back on the screen over the backdrop, its title bar drawn.
+    bool toolOnTop() {
+        tool->raise();
+        tool->activateWindow();
+        return waitUntil([&] {
+            const QImage now = testing_support::grabScreen();
+            return tool->windowHandle()->isExposed() &&
+                   now.pixel(frame.center().x(), frame.top() + 2) != kBackdrop &&
+                   now.pixel(frame.right() + 10, frame.center().y()) == kBackdrop;
+        });
+    }
+
+    // Pixels of the tool's frame rectangle that are not the backdrop's colour.
+    int toolPixels(const QImage& picture) const {
+        int n = 0;
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                n += picture.pixel(x, y) != kBackdrop;
+        return n;
+    }
+
+    static constexpr QRgb kBackdrop = 0xff3c64c8;
+    OneColourWindow backdrop{kBackdrop};  // behind the tool and its frame
+    QRect frame;                          // the tool with its window manager's frame
+};
+
+TEST_F(ToolOverBackdrop, NothingOfTheToolIsInAFullScreenCaptureOrTheFrozenScreen) {
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(toolOnTop());
+        tool->onFullScreenCaptureMenuItem();
+        EXPECT_EQ(toolPixels(canvasImage()), 0) << "full screen";
+
+        ASSERT_TRUE(toolOnTop());
+        tool->onRegionCaptureMenuItem();
+        const QImage frozen =
+            platform::decodePicture(screenshot::captureState().frozenScreenPicture);
+        EXPECT_EQ(toolPixels(frozen), 0) << "frozen screen";
+        platform::findOpen<RegionPickerWindow>()->closeWindow();
+        ASSERT_TRUE(waitUntil([] { return !platform::findOpen<RegionPickerWindow>(); }));
+        platform::bringUp(tool);
+    }
+}
+
 class PickerOnScreen : public ScreenshotOnScreen {
 protected:
     void SetUp() override {
@@ -203,6 +272,25 @@ TEST_F(PickerOnScreen, FramesAndCapturesOurWindowThenOneOfItsControlsAlone) {
     EXPECT_FALSE(tool->isMinimized());
     EXPECT_EQ(canvasImage(), copy);
     EXPECT_EQ(tool->canvas->size(), buttonPlace.size());
+}
+
+TEST_F(PickerOnScreen, FramesTheDocumentEditorWholeWithItsSunkenBorder) {
+    QPlainTextEdit* editor = window->documentEditor;
+    ASSERT_TRUE(editor->isVisible());
+    const QRect place(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+    ASSERT_EQ(place.size(), QSize(780, 584));
+    const QImage before = testing_support::grabScreen().copy(place);
+
+    showCopyAt(editor->viewport()->mapToGlobal(QPoint(40, 40)));
+    EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, editor);
+    EXPECT_EQ(screenshot::captureState().hoveredWindowRect, place);
+    EXPECT_TRUE(waitUntil([&] { return pickerOnScreen() == place.adjusted(-2, -2, 2, 2); }));
+    const QImage copy = platform::decodePicture(picker->snapshotCanvas->picture());
+    ASSERT_EQ(copy.size(), place.size());
+    // The border is in the copy, as the screen showed it.
+    for (const QRect edge :
+         {QRect(0, 0, 780, 2), QRect(0, 0, 2, 584), QRect(778, 0, 2, 584), QRect(0, 582, 780, 2)})
+        EXPECT_EQ(copy.copy(edge), before.copy(edge).convertToFormat(copy.format()));
 }
 
 TEST_F(PickerOnScreen, FramesAnotherProgramsWindowWithoutItsWindowManagerFrame) {

@@ -2,11 +2,21 @@
 // copy laid over the window under the pointer and its capture.
 #include "screenshot/snapshot_window.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "platform/window_state.h"
+#include "platform/units/tab_page.h"
 #include "screenshot/capture_state.h"
 #include "support/screenshot_fixture.h"
 
@@ -27,6 +37,21 @@ protected:
     }
 
     bool onTop() const { return picker->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+    // Ticks until the picker shows a copy of what lies under that screen point.
+    void showCopyAt(QPoint p) {
+        if (picker->isVisible()) picker->onTimerTick();
+        fake.system.cursor = p;
+        picker->onTimerTick();
+    }
+
+    // The picker frames the control whole and copies it whole.
+    void expectFramed(QWidget* control) {
+        EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, control);
+        const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_EQ(picker->geometry(), place.adjusted(-2, -2, 2, 2));
+        EXPECT_EQ(platform::pictureSize(picker->snapshotCanvas->picture()), control->size());
+    }
 
     SnapshotWindow* picker = nullptr;
 };
@@ -107,6 +132,77 @@ TEST_F(SnapshotPickerTest, OurOwnControlIsFramedAlone) {
     EXPECT_EQ(picker->geometry(), place.adjusted(-2, -2, 2, 2));
     EXPECT_EQ(platform::decodePicture(picker->snapshotCanvas->picture()),
               button->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(SnapshotPickerTest, TheDocumentEditorIsFramedWithItsBorderNotJustItsTextArea) {
+    tool->hide();  // minimised, but the offscreen screen would still find it
+    fake.windowFinder.foreign.clear();
+    QPlainTextEdit* editor = window->documentEditor;
+    showCopyAt(editor->viewport()->mapToGlobal(editor->viewport()->rect().center()));
+    expectFramed(editor);
+    EXPECT_EQ(picker->size(), QSize(784, 588));
+}
+
+TEST_F(SnapshotPickerTest, AControlIsFramedWholeWhicheverOfItsPartsIsUnderThePointer) {
+    // Clear of the program's other windows.
+    window->move(3000, 0);
+    tool->move(3000, 0);
+    fake.windowFinder.foreign.clear();
+    QWidget known;
+    known.setGeometry(100, 100, 600, 420);
+    auto* editor = new QPlainTextEdit(&known);
+    editor->setGeometry(10, 10, 200, 150);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* line = new QLineEdit(QStringLiteral("text"), &known);
+    line->setGeometry(10, 170, 200, 24);
+    line->setClearButtonEnabled(true);
+    auto* spin = new QSpinBox(&known);
+    spin->setGeometry(10, 210, 100, 24);
+    auto* tabs = new QTabWidget(&known);
+    tabs->setGeometry(250, 10, 300, 200);
+    auto* page = new platform::TabPage(tabs, QStringLiteral("页"));
+    auto* onPage = new QPushButton(QStringLiteral("b"), page->canvas());
+    onPage->setGeometry(20, 40, 80, 30);
+    auto* bar = new QScrollBar(Qt::Horizontal, &known);
+    bar->setGeometry(250, 250, 200, 18);
+    auto* area = new QScrollArea(&known);
+    area->setGeometry(250, 280, 200, 100);
+    auto* content = new QWidget;
+    content->resize(150, 60);
+    auto* inArea = new QLineEdit(content);
+    inArea->setGeometry(5, 5, 100, 24);
+    area->setWidget(content);
+    known.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&known));
+    auto* clearButton = line->findChild<QToolButton*>();
+    ASSERT_NE(clearButton, nullptr);
+    ASSERT_TRUE(clearButton->isVisible());
+
+    const struct {
+        const char* what;
+        QWidget* under;  // the widget right under the pointer
+        QPoint at;       // in it; null: its centre
+        QWidget* control;
+    } cases[] = {
+        {"an edit box's text area", editor->viewport(), {20, 20}, editor},
+        {"an edit box's scroll bar", editor->verticalScrollBar(), {}, editor},
+        {"a line edit's clear button", clearButton, {3, 3}, line},
+        {"a spin box's edit line", spin->findChild<QLineEdit*>(), {5, 5}, spin},
+        {"a tab container's captions", tabs->tabBar(), {5, 5}, tabs},
+        {"an empty part of a tab page", page->canvas(), {200, 150}, tabs},
+        {"a button on a tab page", onPage, {5, 5}, onPage},
+        {"a scroll bar of its own", bar, {}, bar},
+        {"a line edit inside a scroll area", inArea, {5, 5}, inArea},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.under, nullptr);
+        const QPoint p = c.under->mapToGlobal(c.at.isNull() ? c.under->rect().center() : c.at);
+        if (picker->isVisible()) picker->onTimerTick();  // the copy on show covers it
+        ASSERT_EQ(QApplication::widgetAt(p), c.under);
+        showCopyAt(p);
+        expectFramed(c.control);
+    }
 }
 
 }  // namespace

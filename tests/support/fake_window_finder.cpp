@@ -1,7 +1,5 @@
 #include "support/fake_window_finder.h"
 
-#include <QApplication>
-
 #include "platform/picture.h"
 
 namespace fake {
@@ -10,7 +8,7 @@ platform::WindowHandle WindowFinder::windowAt(QPoint p) {
     asked << p;
     for (const Foreign& w : foreign)
         if (w.rect.contains(p)) return {nullptr, w.id};
-    return platform::handleOf(QApplication::widgetAt(p));
+    return platform::handleOf(platform::ownControlAt(p));
 }
 
 QRect WindowFinder::windowRect(const platform::WindowHandle& window) {

@@ -3,11 +3,14 @@
 #include <QEvent>
 #include <QTabWidget>
 
+#include "platform/window_finder.h"
+
 namespace platform {
 
 TabPage::TabPage(QTabWidget* container, const QString& caption)
     : container_(container), canvas_(new QWidget(this)) {
     canvas_->setObjectName(QStringLiteral("canvas"));
+    markInnerPart(canvas_);
     container->addTab(this, caption);
     // The pages' stack moves when the caption strip changes height.
     if (parentWidget()) parentWidget()->installEventFilter(this);
