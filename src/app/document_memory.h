@@ -10,10 +10,11 @@
 
 namespace app::document {
 
-// What a shown text takes in address space, measured: per byte of its file and
-// per line (a short line costs more than its bytes), and for the thread that
-// decodes it (its stack and its own heap). Resident memory is about half.
-constexpr qint64 kMemoryPerFileByte = 7;
+// What a shown text takes in address space, measured with some room to spare
+// (bench_reader): per byte of its file and per line (a short line costs more
+// than its bytes), and for the thread that decodes it (its stack and its own
+// heap). Resident memory is about half.
+constexpr qint64 kMemoryPerFileByte = 8;
 constexpr qint64 kMemoryPerLine = 160;
 constexpr qint64 kMemoryPerFill = qint64(72) << 20;
 // Kept free besides.
