@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/document_load.h"
+#include "app/document_memory.h"
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "bench_files.h"
@@ -91,10 +92,12 @@ void BM_OpenReaderPane(benchmark::State& state) {
 }
 
 // A fresh process opens a reader and loads the file into `panes` panes, then
-// reports its peak and its resident memory in kilobytes.
+// reports its peak and its resident memory and its peak address space in
+// kilobytes.
 struct Memory {
     long peak = 0;
     long resident = 0;
+    long addressSpace = 0;
 };
 Memory measure(int panes) {
     QProcess child;
@@ -102,8 +105,8 @@ Memory measure(int panes) {
                 {QStringLiteral("--panes"), QString::number(panes)});
     child.waitForFinished(-1);
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-    if (figures.size() != 2) return {};
-    return {figures[0].toLong(), figures[1].toLong()};
+    if (figures.size() != 3) return {};
+    return {figures[0].toLong(), figures[1].toLong(), figures[2].toLong()};
 }
 
 int runPanes(int panes) {
@@ -116,7 +119,8 @@ int runPanes(int panes) {
         reader.tabContainer->setCurrentIndex(n - 1);  // each laid out and painted
         QApplication::processEvents();
     }
-    std::printf("%ld %ld\n", statusKilobytes("VmHWM:"), statusKilobytes("VmRSS:"));
+    std::printf("%ld %ld %ld\n", statusKilobytes("VmHWM:"), statusKilobytes("VmRSS:"),
+                statusKilobytes("VmPeak:"));
     return 0;
 }
 
@@ -138,6 +142,14 @@ void BM_PeakMemoryTenPanes(benchmark::State& state) {
     state.counters["one_pane_held_MB"] = oneHeld / 1024;
     state.counters["ten_panes_held_MB"] = tenHeld / 1024;
     state.counters["held_ratio"] = tenHeld / oneHeld;
+    // The address space one pane took against what an open counts on for it.
+    QFile file(benchFile(40));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const double estimate =
+        app::document::textMemory(bytes.size(), app::document::countLines(bytes));
+    state.counters["one_pane_address_space_MB"] = (one.addressSpace - none.addressSpace) / 1024.0;
+    state.counters["one_pane_estimate_MB"] = estimate / (1 << 20);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/document_load.h"
+#include "app/document_memory.h"
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "app/program_info.h"
@@ -24,11 +25,6 @@ const QString kHistoryItem = QStringLiteral("历史1");
 // Scroll bars once a document reaches this many bytes.
 constexpr qsizetype kScrollBarBytes = 1000;
 constexpr int kVerticalOnly = 2;
-
-// Memory an open takes per byte of the file (measured: about 5 for lines of 60
-// bytes; shorter lines take more), and what is kept free besides.
-constexpr qint64 kMemoryPerByte = 6;
-constexpr qint64 kMemoryReserve = qint64(64) << 20;
 
 MainWindow& mainWindow() {
     return *MainWindow::instance();
@@ -95,15 +91,25 @@ void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
 }  // namespace
 
 std::optional<QByteArray> app::readDocumentFile(const QString& path) {
-    // A file whose text would not fit in memory is refused before it is read.
-    const std::optional<qint64> size = platform::files().fileSize(path);
-    if (size && *size > (platform::sys().availableMemory() - kMemoryReserve) / kMemoryPerByte) {
+    namespace doc = app::document;
+    // A file whose text would not fit in memory is refused: weighed on its size
+    // before it is read (its share held while it is read), then on its lines.
+    const auto refuse = [&path] {
         reportFileError(QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path));
         return std::nullopt;
-    }
+    };
+    const std::optional<qint64> size = platform::files().fileSize(path);
+    std::optional<doc::MemoryReservation> memory;
+    if (size && !(memory = doc::reserveMemory(doc::textMemory(*size, 0)))) return refuse();
     platform::ReadError error = platform::ReadError::None;
     std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
-    if (!bytes) reportFileError(readErrorText(error).arg(path));
+    memory.reset();
+    if (!bytes) {
+        reportFileError(readErrorText(error).arg(path));
+        return bytes;
+    }
+    const qint64 read = bytes->size();
+    if (!doc::reserveMemory(doc::textMemory(read, doc::countLines(*bytes)), read)) return refuse();
     return bytes;
 }
 

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/document_memory.h"
 #include "app/document_text.h"
 #include "platform/units/edit_box_modes.h"
 
@@ -105,6 +106,8 @@ public:
         setObjectName(kName);
         total_ = bytes_.size();
         slice_ = loadSettings().sliceBytes;
+        // The file's bytes are in memory already; the rest arrives with the slices.
+        memory_ = MemoryReservation(textMemory(total_, countLines(bytes_)), total_);
         old_ = editor->document();
         oldParent_ = old_->parent();
         oldCursor_ = editor->textCursor();
@@ -159,6 +162,7 @@ public:
         if (!active_) return;
         active_ = false;
         stopWorker();
+        memory_.release();
         {
             const QSignalBlocker quiet(editor_);
             // The previous text may hold a line too long to wrap: given back under
@@ -263,6 +267,7 @@ private:
             if (shown_ == 0) editor_->setTextCursor(QTextCursor(doc_));  // the top in view
         }
         shown_ = slice.end;
+        memory_.setArrived(double(shown_) / double(total_));
         if (progress_->isVisible()) progress_->bar->setValue(int(shown_ * 100 / total_));
         if (more) tick_.start();
     }
@@ -270,6 +275,7 @@ private:
     void finish() {
         active_ = false;
         stopWorker();
+        memory_.release();
         endFill(doc_);
         doc_->setParent(oldParent_);
         {
@@ -297,6 +303,7 @@ private:
     qsizetype slice_ = 0;
     qsizetype shown_ = 0;
     bool active_ = true;
+    MemoryReservation memory_;  // given back when the fill ends or its editor goes
 
     QTextDocument* old_ = nullptr;
     QObject* oldParent_ = nullptr;

@@ -11,6 +11,7 @@ namespace testing_support {
 namespace {
 
 const QString kMessageBoxTitle = QStringLiteral("TavelunV2.4");
+const QString kReaderTitle = QStringLiteral("多面阅读");
 
 QString xdotool(const QStringList& arguments) {
     return runTool(QStringLiteral("xdotool"), arguments).trimmed();
@@ -160,6 +161,30 @@ bool DocumentProgram::answerMessageBox(const QString& keysym) {
 void DocumentProgram::clickClose() {
     activateMain();
     clickAt(origin_ + QPoint(761, 10));
+}
+
+bool DocumentProgram::openReader() {
+    // The "工具" menu from its title-strip button; the reader is its first item.
+    const auto shown = [] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--class"), ProgramRun::kWindowClass})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    return eventually([&] {
+        activateMain();
+        const qsizetype before = shown();
+        clickAt(origin_ + QPoint(212, 12));
+        if (!eventually([&] { return shown() > before; }, 2000)) return false;
+        key(QStringLiteral("Down"));
+        key(QStringLiteral("Return"));
+        return eventually([&] { return !visibleWindow(kReaderTitle).isEmpty(); }, 2000);
+    });
+}
+
+void DocumentProgram::keyIn(const QString& title, const QString& keysym) {
+    activate(visibleWindow(title));
+    key(keysym);
 }
 
 }  // namespace testing_support

@@ -49,6 +49,10 @@ public:
     bool answerMessageBox(const QString& keysym);
     // The close button on the title strip.
     void clickClose();
+    // "多面阅读" from the "工具" menu; false when the reader does not show.
+    bool openReader();
+    // A key pressed in the visible window of that title (activated first).
+    void keyIn(const QString& title, const QString& keysym);
 
 private:
     QTemporaryDir folder_;

@@ -60,6 +60,24 @@ bool liftFileSizeLimit(qint64 processId) {
     return ::prlimit(pid_t(processId), RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
+qint64 addressSpace(qint64 processId) {
+    const QString status = processId ? QStringLiteral("/proc/%1/status").arg(processId)
+                                     : QStringLiteral("/proc/self/status");
+    QFile file(status);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+bool limitAddressSpace(qint64 processId, qint64 bytes) {
+    rlimit limit{};
+    if (::prlimit(pid_t(processId), RLIMIT_AS, nullptr, &limit) != 0) return false;
+    limit.rlim_cur = rlim_t(bytes);  // the hard limit stays
+    return ::prlimit(pid_t(processId), RLIMIT_AS, &limit, nullptr) == 0;
+}
+
 int runInChild(const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child < 0) return -1;

@@ -1,5 +1,5 @@
 #pragma once
-// Real write failures for tests: a tiny disk and a file-size limit.
+// Real limits for tests: a tiny disk, a file-size limit, an address-space limit.
 
 #include <QString>
 #include <functional>
@@ -32,6 +32,12 @@ private:
 void limitFileSize(long bytes, bool ignoreSignal);
 // Lets another process's files grow again, as far as its hard limit allows.
 bool liftFileSizeLimit(qint64 processId);
+
+// The address space a process takes now (VmSize), in bytes; -1 when unknown.
+// Process 0 is this one.
+qint64 addressSpace(qint64 processId = 0);
+// A process (0: this one) can take no more address space than `bytes`.
+bool limitAddressSpace(qint64 processId, qint64 bytes);
 
 // Runs body in a forked child; its result is the child's exit code (-1 when the
 // child did not exit normally).
