@@ -183,7 +183,7 @@ bool DocumentProgram::openReader() {
 }
 
 void DocumentProgram::keyIn(const QString& title, const QString& keysym) {
-    activate(visibleWindow(title));
+    activateWindow(visibleWindow(title));
     key(keysym);
 }
 
