@@ -52,7 +52,8 @@ protected:
 private:
     void nameOwnerToOwnedWindows() {
         for (FormWindow* owned : owner_->findChildren<FormWindow*>(Qt::FindDirectChildrenOnly))
-            if (owned->isWindow() && owned->isVisible() && owned->windowType() != Qt::Window)
+            if (owned->isWindow() && owned->isVisible() && !owned->isMinimized() &&
+                owned->windowType() != Qt::Window)
                 nameOwner(owned->windowHandle(), owner_->windowHandle());
     }
 

@@ -8,16 +8,29 @@
 #include "platform/window_owner.h"
 
 namespace platform {
+namespace {
+xcb_connection_t* x11Connection(const QWindow* window) {
+    // The offscreen platform answers as X11 too, without a display behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && window && window->handle() ? x11->connection() : nullptr;
+}
+}  // namespace
 
 void nameOwner(QWindow* window, QWindow* owner) {
-    // The offscreen platform answers as X11 too, without a display behind it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window || !owner || !window->handle() || !owner->handle()) return;
+    xcb_connection_t* connection = x11Connection(window);
+    if (!connection || !owner || !owner->handle()) return;
     const xcb_window_t ownerId = xcb_window_t(owner->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-    xcb_flush(x11->connection());
+    xcb_flush(connection);
+}
+
+void forgetOwner(QWindow* window) {
+    xcb_connection_t* connection = x11Connection(window);
+    if (!connection) return;
+    xcb_delete_property(connection, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(connection);
 }
 
 }  // namespace platform

@@ -9,4 +9,7 @@ namespace platform {
 // that window stays above. Nothing where there is no X display.
 void nameOwner(QWindow* window, QWindow* owner);
 
+// Names no owner for window any more.
+void forgetOwner(QWindow* window);
+
 }  // namespace platform

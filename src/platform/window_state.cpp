@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/linux_x11.h"
+#include "platform/window_owner.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,12 @@ void handleEventsBriefly() {
 
 void setDisplayState(QWidget* window, WindowState state) {
     if (!window) return;
+    // Window managers minimise an owned window together with its owner (and the
+    // owner with it); the program minimises only the window it names, so that
+    // window names no owner until it is back.
+    QWidget* owner = window->isWindow() ? window->parentWidget() : nullptr;
     if (state == WindowState::Minimised) {
+        if (owner) forgetOwner(window->windowHandle());
         window->setWindowState((window->windowState() & ~Qt::WindowMaximized) |
                                Qt::WindowMinimized);
         QWindow* handle = window->windowHandle();
@@ -39,6 +45,7 @@ void setDisplayState(QWidget* window, WindowState state) {
         return;
     }
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (owner) nameOwner(window->windowHandle(), owner->window()->windowHandle());
     if (state == WindowState::Centred) {
         if (const QScreen* s = window->screen())
             window->move(s->availableGeometry().center() - window->rect().center());

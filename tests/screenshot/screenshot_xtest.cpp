@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/screen_capture.h"
+#include "platform/units/transparent_label.h"
 #include "platform/window_finder.h"
 #include "platform/window_state.h"
 #include "screenshot/capture_state.h"
@@ -207,6 +208,25 @@ TEST_F(ToolOverBackdrop, NothingOfTheToolIsInAFullScreenCaptureOrTheFrozenScreen
         ASSERT_TRUE(waitUntil([] { return !platform::findOpen<RegionPickerWindow>(); }));
         platform::bringUp(tool);
     }
+}
+
+// The window manager minimises an owned window with its owner; the tool, owned
+// by the main window, goes alone, and names its owner again once back.
+TEST_F(ToolOverBackdrop, AFullScreenCaptureHoldsTheMainWindowAndTheToolStaysOwned) {
+    ASSERT_TRUE(toolOnTop());
+    const QRect title(window->titleLabel->mapToGlobal(QPoint(0, 0)), window->titleLabel->size());
+    ASSERT_TRUE(QRect(0, 0, 1280, 1024).contains(title));
+    ASSERT_FALSE(title.intersects(frame));
+    const QImage before = testing_support::grabScreen().copy(title);
+    tool->onFullScreenCaptureMenuItem();
+    EXPECT_EQ(canvasImage().copy(title), before);
+    EXPECT_FALSE(window->isMinimized());
+    const QString owner =
+        runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(tool->winId()),
+                                          QStringLiteral("WM_TRANSIENT_FOR")});
+    EXPECT_TRUE(
+        owner.trimmed().endsWith(QStringLiteral("0x") + QString::number(window->winId(), 16)))
+        << owner.toStdString();
 }
 
 class PickerOnScreen : public ScreenshotOnScreen {
