@@ -8,14 +8,14 @@
 #include "app/main_window.h"
 #include "app/resources_access.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
 
 FloatingWindow::FloatingWindow(QWidget* owner)
     : FormWindow(owner, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setFixedSize(48, 48);
-    picture = new platform::TransparentLabel({}, this);
-    picture->setObjectName(QStringLiteral("图片框1"));
-    picture->setGeometry(0, 0, 48, 48);
+    picture =
+        platform::makeUnit<platform::TransparentLabel>(this, "图片框1", {0, 0, 48, 48}, QString());
     const QPixmap pixmap = app::resourcePixmap(QStringLiteral("floating.png"));
     picture->setPixmap(pixmap);
     // The picture's rounded corners are see-through.

@@ -6,18 +6,8 @@
 
 #include "app/unit_factory.h"
 #include "platform/mp3_service.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, QRect place, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
-}  // namespace
 
 Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("MP3播放器"));
@@ -37,14 +27,13 @@ Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
 
     promptLabel = app::makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
                                  QStringLiteral("在此选择播放的MP3文件："));
-    fileNameBox = new QLineEdit(client);
-    fileNameBox->setObjectName(QStringLiteral("编辑框1"));
-    fileNameBox->setGeometry(6, 24, 173, 20);
-    browseButton = makeButton(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
-    playButton =
-        makeButton(client, QStringLiteral("按钮1"), {16, 56, 64, 24}, QStringLiteral("播放MP3"));
-    stopButton =
-        makeButton(client, QStringLiteral("按钮2"), {104, 56, 64, 24}, QStringLiteral("停止播放"));
+    fileNameBox = platform::makeUnit<QLineEdit>(client, "编辑框1", {6, 24, 173, 20});
+    browseButton =
+        platform::makeUnit<QPushButton>(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
+    playButton = platform::makeUnit<QPushButton>(client, QStringLiteral("按钮1"), {16, 56, 64, 24},
+                                                 QStringLiteral("播放MP3"));
+    stopButton = platform::makeUnit<QPushButton>(client, QStringLiteral("按钮2"), {104, 56, 64, 24},
+                                                 QStringLiteral("停止播放"));
 
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     fileDialog.settings.filter = QStringLiteral("MP3音频(*.mp3)|*.mp3");

@@ -13,6 +13,7 @@
 #include "app/program_info.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/tab_page.h"
 
 namespace {
@@ -61,9 +62,7 @@ MultiReaderWindow::MultiReaderWindow(QWidget* owner) : FormWindow(owner) {
 }
 
 void MultiReaderWindow::buildPanes() {
-    tabContainer = new QTabWidget(clientArea);
-    tabContainer->setObjectName(QStringLiteral("高级选择夹1"));
-    tabContainer->setGeometry(kContainerRect);
+    tabContainer = platform::makeUnit<QTabWidget>(clientArea, "高级选择夹1", kContainerRect);
     QFont captionFont(QStringLiteral("宋体"));
     captionFont.setPixelSize(12);
     captionFont.setWeight(QFont::Normal);

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
 #include "platform/temp_folder.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_board.h"
 #include "platform/window_state.h"
 #include "screenshot/capture_state.h"
@@ -18,9 +19,7 @@ namespace {
 
 QScrollBar* makeBar(Qt::Orientation orientation, QWidget* parent, const QString& name,
                     QRect place) {
-    auto* bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(place);
+    auto* bar = platform::makeUnit<QScrollBar>(parent, name, place, orientation);
     bar->setRange(1, 100);
     bar->setEnabled(false);
     return bar;
@@ -46,17 +45,11 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
     buildMenus();
     clientArea = setOuterSize(635, 521, menuBar);
 
-    backPanel = new QLabel(clientArea);
-    backPanel->setObjectName(QStringLiteral("背景"));
-    backPanel->setGeometry(6, 6, 618, 463);
+    backPanel = platform::makeUnit<QLabel>(clientArea, "背景", {6, 6, 618, 463});
 
-    viewport = new QFrame(clientArea);
-    viewport->setObjectName(QStringLiteral("内背景"));
-    viewport->setGeometry(8, 7, 599, 442);
+    viewport = platform::makeUnit<QFrame>(clientArea, "内背景", {8, 7, 599, 442});
 
-    canvas = new platform::PictureBoard(viewport);
-    canvas->setObjectName(QStringLiteral("画板1"));
-    canvas->setGeometry(1, 1, 597, 440);
+    canvas = platform::makeUnit<platform::PictureBoard>(viewport, "画板1", {1, 1, 597, 440});
 
     horizontalBar =
         makeBar(Qt::Horizontal, clientArea, QStringLiteral("横向滚动条"), {7, 449, 600, 18});
