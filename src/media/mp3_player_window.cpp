@@ -7,6 +7,7 @@
 #include "app/unit_factory.h"
 #include "platform/mp3_service.h"
 #include "platform/units/make_unit.h"
+#include "platform/units/menu_rows.h"
 #include "platform/units/transparent_label.h"
 
 Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
@@ -14,13 +15,14 @@ Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     move(50, 50);
 
     menuBar = new QMenuBar(this);
-    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("文件(&F)"));
-    QAction* playItem = fileMenu->addAction(QStringLiteral("播放MP3(&P)"), this,
-                                            &Mp3PlayerWindow::onPlayMp3MenuItem);
-    playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    fileMenu->addAction(QStringLiteral("停止播放"), this, &Mp3PlayerWindow::onStopPlayingMenuItem);
-    fileMenu->addSeparator();
-    fileMenu->addAction(QStringLiteral("退出(&X)"), this, &Mp3PlayerWindow::onExitMenuItem);
+    platform::fillMenuBar<Mp3PlayerWindow>(
+        menuBar, this,
+        {{QStringLiteral("文件(&F)"),
+          {{QStringLiteral("播放MP3(&P)"), &Mp3PlayerWindow::onPlayMp3MenuItem,
+            QKeySequence(Qt::CTRL | Qt::Key_M)},
+           {QStringLiteral("停止播放"), &Mp3PlayerWindow::onStopPlayingMenuItem},
+           {QStringLiteral("-")},
+           {QStringLiteral("退出(&X)"), &Mp3PlayerWindow::onExitMenuItem}}}});
 
     // Units sit in the client area below the menu bar.
     QWidget* client = setOuterSize(225, 148, menuBar);

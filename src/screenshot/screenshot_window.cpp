@@ -11,6 +11,7 @@
 #include "platform/screen_capture.h"
 #include "platform/temp_folder.h"
 #include "platform/units/make_unit.h"
+#include "platform/units/menu_rows.h"
 #include "platform/units/picture_board.h"
 #include "platform/window_state.h"
 #include "screenshot/capture_state.h"
@@ -65,30 +66,18 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
 }
 
 void ScreenshotWindow::buildMenus() {
-    struct Item {
-        const char* caption;
-        void (ScreenshotWindow::*handler)();
-    };
-    const auto addMenu = [this](const char* caption, std::initializer_list<Item> items) {
-        QMenu* menu = menuBar->addMenu(QString::fromUtf8(caption));
-        for (const Item& item : items) {
-            if (!item.handler) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-            connect(action, &QAction::triggered, this, item.handler);
-        }
-    };
-    addMenu(" &J. 截  图         ",
-            {{"&W. 窗口及部件截图         ", &ScreenshotWindow::onWindowCaptureMenuItem},
-             {"&A. 全屏幕截图", &ScreenshotWindow::onFullScreenCaptureMenuItem},
-             {"&Z. 指定区域截图", &ScreenshotWindow::onRegionCaptureMenuItem},
-             {"-", nullptr},
-             {"&C. 清空图形区域", &ScreenshotWindow::onClearPictureMenuItem}});
-    addMenu(" &S. 保  存       ",
-            {{"&B. 保存为BMP位图文件      ", &ScreenshotWindow::onSaveAsBmpMenuItem},
-             {"&G. 保存为JPG图形文件      ", &ScreenshotWindow::onSaveAsJpgMenuItem}});
+    using W = ScreenshotWindow;
+    platform::fillMenuBar<W>(
+        menuBar, this,
+        {{QStringLiteral(" &J. 截  图         "),
+          {{QStringLiteral("&W. 窗口及部件截图         "), &W::onWindowCaptureMenuItem},
+           {QStringLiteral("&A. 全屏幕截图"), &W::onFullScreenCaptureMenuItem},
+           {QStringLiteral("&Z. 指定区域截图"), &W::onRegionCaptureMenuItem},
+           {QStringLiteral("-")},
+           {QStringLiteral("&C. 清空图形区域"), &W::onClearPictureMenuItem}}},
+         {QStringLiteral(" &S. 保  存       "),
+          {{QStringLiteral("&B. 保存为BMP位图文件      "), &W::onSaveAsBmpMenuItem},
+           {QStringLiteral("&G. 保存为JPG图形文件      "), &W::onSaveAsJpgMenuItem}}}});
 }
 
 void ScreenshotWindow::onFullScreenCaptureMenuItem() {
