@@ -1,5 +1,5 @@
 #pragma once
-// Menu bars of side windows, filled from tables of rows.
+// Menus and menu bars of side windows, filled from tables of rows.
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>
@@ -35,17 +35,19 @@ struct MenuOfRows {
     std::vector<MenuRow<W>> rows;
 };
 
-namespace detail {
+// Adds the rows to the menu, each item named by its caption and wired to the
+// window's handler; answers the items by caption.
 template <class W>
-void fillMenu(QMenu* menu, W* window, const std::vector<MenuRow<W>>& rows,
-              QHash<QString, QAction*>& items) {
+QHash<QString, QAction*> fillMenu(QMenu* menu, W* window, const std::vector<MenuRow<W>>& rows) {
+    QHash<QString, QAction*> items;
     for (const MenuRow<W>& row : rows) {
         if (row.caption == QLatin1String("-")) {
             menu->addSeparator();
         } else if (!row.children.empty()) {
-            fillMenu(menu->addMenu(row.caption), window, row.children, items);
+            items.insert(fillMenu(menu->addMenu(row.caption), window, row.children));
         } else {
             QAction* action = menu->addAction(row.caption);
+            action->setObjectName(row.caption);
             QObject::connect(action, &QAction::triggered, window,
                              [window, handler = row.handler] { handler(*window); });
             if (!row.shortcut.isEmpty()) {
@@ -55,17 +57,16 @@ void fillMenu(QMenu* menu, W* window, const std::vector<MenuRow<W>>& rows,
             items.insert(row.caption, action);
         }
     }
+    return items;
 }
-}  // namespace detail
 
-// Adds the menus to the bar in order, their items wired to the window's
-// handlers; answers the items by caption.
+// Adds the menus to the bar in order; answers their items by caption.
 template <class W>
 QHash<QString, QAction*> fillMenuBar(QMenuBar* bar, W* window,
                                      const std::vector<MenuOfRows<W>>& menus) {
     QHash<QString, QAction*> items;
     for (const MenuOfRows<W>& menu : menus)
-        detail::fillMenu(bar->addMenu(menu.caption), window, menu.rows, items);
+        items.insert(fillMenu(bar->addMenu(menu.caption), window, menu.rows));
     return items;
 }
 
