@@ -8,14 +8,15 @@
 #include "app/main_window.h"
 #include "app/resources_access.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
+#include "platform/units/menu_rows.h"
 #include "platform/units/transparent_label.h"
 
 FloatingWindow::FloatingWindow(QWidget* owner)
     : FormWindow(owner, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setFixedSize(48, 48);
-    picture = new platform::TransparentLabel({}, this);
-    picture->setObjectName(QStringLiteral("图片框1"));
-    picture->setGeometry(0, 0, 48, 48);
+    picture =
+        platform::makeUnit<platform::TransparentLabel>(this, "图片框1", {0, 0, 48, 48}, QString());
     const QPixmap pixmap = app::resourcePixmap(QStringLiteral("floating.png"));
     picture->setPixmap(pixmap);
     // The picture's rounded corners are see-through.
@@ -27,16 +28,11 @@ FloatingWindow::FloatingWindow(QWidget* owner)
 
     menu = new QMenu(QStringLiteral("菜单"), this);
     menu->setObjectName(QStringLiteral("菜单"));
-    const std::pair<const char*, void (FloatingWindow::*)()> items[] = {
-        {"打开主界面", &FloatingWindow::onOpenMainWindowMenuItem},
-        {"关于", &FloatingWindow::onAboutMenuItem},
-        {"退出悬窗", &FloatingWindow::onExitFloatingMenuItem},
-    };
-    for (const auto& [caption, handler] : items) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromUtf8(caption));
-        connect(action, &QAction::triggered, this, handler);
-    }
+    using W = FloatingWindow;
+    platform::fillMenu<W>(menu, this,
+                          {{QStringLiteral("打开主界面"), &W::onOpenMainWindowMenuItem},
+                           {QStringLiteral("关于"), &W::onAboutMenuItem},
+                           {QStringLiteral("退出悬窗"), &W::onExitFloatingMenuItem}});
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.right() - 48 - 40, area.top() + 120);

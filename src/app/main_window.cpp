@@ -16,6 +16,7 @@
 #include "app/unit_factory.h"
 #include "platform/platform.h"
 #include "platform/units/button_down_watch.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 #include "platform/units/window_drag.h"
@@ -82,9 +83,7 @@ void MainWindow::buildUnits() {
     infoViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     infoViewer->hide();
 
-    documentPathBox = new QLineEdit(this);
-    documentPathBox->setObjectName(QStringLiteral("编辑框2"));
-    documentPathBox->setGeometry(280, 240, 176, 24);
+    documentPathBox = platform::makeUnit<QLineEdit>(this, "编辑框2", {280, 240, 176, 24});
     documentPathBox->hide();
 
     titleLabel = app::makeLabel(this, QStringLiteral("软件标题"), {26, 0, 110, 24}, {});

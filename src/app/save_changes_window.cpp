@@ -7,15 +7,14 @@
 #include "app/resources_access.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 
 namespace {
 
 QLabel* makePicture(QWidget* parent, const QString& name, QRect place, const QString& picture) {
-    auto* box = new QLabel(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    auto* box = platform::makeUnit<QLabel>(parent, name, place);
     box->setPixmap(app::resourcePixmap(picture));
     return box;
 }

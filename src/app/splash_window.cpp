@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/resources_access.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
 
 namespace {
@@ -25,9 +26,8 @@ void app::resetSplashState() {
 SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
     setFixedSize(513, 388);
     picture_ = app::resourcePixmap(QStringLiteral("welcome.jpg"));
-    welcomeLabel = new platform::TransparentLabel(QStringLiteral("欢迎使用Tavelun"), this);
-    welcomeLabel->setObjectName(QStringLiteral("透明标签1"));
-    welcomeLabel->setGeometry(88, 320, 168, 32);
+    welcomeLabel = platform::makeUnit<platform::TransparentLabel>(
+        this, "透明标签1", {88, 320, 168, 32}, QStringLiteral("欢迎使用Tavelun"));
     welcomeLabel->setTextColour(QColor(0, 136, 255));
     QFont font = welcomeLabel->font();
     font.setPixelSize(20);

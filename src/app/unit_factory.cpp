@@ -3,23 +3,20 @@
 #include <QPlainTextEdit>
 
 #include "app/resources_access.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 
 platform::TransparentLabel* app::makeLabel(QWidget* parent, const QString& name, QRect place,
                                            const QString& caption) {
-    auto* label = new platform::TransparentLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    auto* label = platform::makeUnit<platform::TransparentLabel>(parent, name, place, caption);
     label->setTextColour(Qt::black);
     return label;
 }
 
 QPlainTextEdit* app::makeEditBox(QWidget* parent, const QString& name, QRect place,
                                  const QFont& font) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    auto* box = platform::makeUnit<QPlainTextEdit>(parent, name, place);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setFont(font);
     QPalette p = box->palette();
@@ -31,9 +28,7 @@ QPlainTextEdit* app::makeEditBox(QWidget* parent, const QString& name, QRect pla
 
 platform::PictureButton* app::makePictureButton(QWidget* parent, const QString& name, QRect place,
                                                 const QStringList& pictures) {
-    auto* button = new platform::PictureButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    auto* button = platform::makeUnit<platform::PictureButton>(parent, name, place);
     QVector<QPixmap> pixmaps;
     for (const QString& picture : pictures) pixmaps << app::resourcePixmap(picture);
     button->setPictures(pixmaps);

@@ -7,6 +7,7 @@
 #include "app/unit_factory.h"
 #include "platform/platform.h"
 #include "platform/units/drawing_board.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
 #include "platform/units/up_down_edit.h"
 
@@ -34,9 +35,7 @@ QFont songFont(int pixels) {
 }
 
 QFrame* makeFrame(QWidget* parent, const QString& name, QRect place, const QColor& colour) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
+    auto* frame = platform::makeUnit<QFrame>(parent, name, place);
     frame->setFrameShape(QFrame::NoFrame);
     setColours(frame, Qt::black, colour);
     return frame;
@@ -44,9 +43,7 @@ QFrame* makeFrame(QWidget* parent, const QString& name, QRect place, const QColo
 
 QLabel* makePlainLabel(QWidget* parent, const QString& name, QRect place, const QString& caption,
                        const QColor& text, const QColor& background) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
+    auto* label = platform::makeUnit<QLabel>(parent, name, place, caption);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAccessibleName(caption);
@@ -56,9 +53,7 @@ QLabel* makePlainLabel(QWidget* parent, const QString& name, QRect place, const 
 
 platform::UpDownEdit* makeNumberBox(QWidget* parent, const QString& name, QRect place, int minimum,
                                     int maximum) {
-    auto* box = new platform::UpDownEdit(minimum, maximum, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    auto* box = platform::makeUnit<platform::UpDownEdit>(parent, name, place, minimum, maximum);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);  // 12 points
     box->setFont(arial);
@@ -109,9 +104,7 @@ void CalendarWindow::buildUnits() {
         label->setAlignment(Qt::AlignCenter);
     }
 
-    canvas = new platform::DrawingBoard(this);
-    canvas->setObjectName(QStringLiteral("画板1"));
-    canvas->setGeometry(0, 64, 456, 280);
+    canvas = platform::makeUnit<platform::DrawingBoard>(this, "画板1", {0, 64, 456, 280});
     canvas->setBackgroundColour(Qt::white);
     canvas->clear();
 

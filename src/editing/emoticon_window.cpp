@@ -7,6 +7,7 @@
 #include "app/add_text.h"
 #include "app/main_window.h"
 #include "editing/emoticon_table.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/separator_bar.h"
 #include "platform/units/tab_page.h"
 #include "platform/units/transparent_label.h"
@@ -28,9 +29,8 @@ EmoticonWindow::EmoticonWindow(QWidget* owner) : FormWindow(owner) {
     setOuterSize(584, 333);
     move(50, 50);
 
-    tabContainer = new QTabWidget(this);
-    tabContainer->setObjectName(QStringLiteral("高级选择夹1"));
-    tabContainer->setGeometry(editing::emoticons::kContainerRect);
+    tabContainer =
+        platform::makeUnit<QTabWidget>(this, "高级选择夹1", editing::emoticons::kContainerRect);
     QFont captionFont(QStringLiteral("宋体"));
     captionFont.setPixelSize(12);
     captionFont.setWeight(QFont::Normal);
@@ -40,9 +40,9 @@ EmoticonWindow::EmoticonWindow(QWidget* owner) : FormWindow(owner) {
 
     const editing::emoticons::Separator* bars = editing::emoticons::separatorTable();
     for (int i = 0; i < editing::emoticons::kSeparatorCount; ++i) {
-        auto* bar = new platform::SeparatorBar(pages_[bars[i].page]->canvas());
-        bar->setObjectName(QStringLiteral("分隔条%1").arg(bars[i].number));
-        bar->setGeometry(bars[i].rect());
+        auto* bar = platform::makeUnit<platform::SeparatorBar>(
+            pages_[bars[i].page]->canvas(), QStringLiteral("分隔条%1").arg(bars[i].number),
+            bars[i].rect());
     }
 
     const editing::emoticons::Emoticon* table = editing::emoticons::emoticonTable();

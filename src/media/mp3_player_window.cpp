@@ -6,45 +6,36 @@
 
 #include "app/unit_factory.h"
 #include "platform/mp3_service.h"
+#include "platform/units/make_unit.h"
+#include "platform/units/menu_rows.h"
 #include "platform/units/transparent_label.h"
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, QRect place, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
-}  // namespace
 
 Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("MP3播放器"));
     move(50, 50);
 
     menuBar = new QMenuBar(this);
-    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("文件(&F)"));
-    QAction* playItem = fileMenu->addAction(QStringLiteral("播放MP3(&P)"), this,
-                                            &Mp3PlayerWindow::onPlayMp3MenuItem);
-    playItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    fileMenu->addAction(QStringLiteral("停止播放"), this, &Mp3PlayerWindow::onStopPlayingMenuItem);
-    fileMenu->addSeparator();
-    fileMenu->addAction(QStringLiteral("退出(&X)"), this, &Mp3PlayerWindow::onExitMenuItem);
+    platform::fillMenuBar<Mp3PlayerWindow>(
+        menuBar, this,
+        {{QStringLiteral("文件(&F)"),
+          {{QStringLiteral("播放MP3(&P)"), &Mp3PlayerWindow::onPlayMp3MenuItem,
+            QKeySequence(Qt::CTRL | Qt::Key_M)},
+           {QStringLiteral("停止播放"), &Mp3PlayerWindow::onStopPlayingMenuItem},
+           {QStringLiteral("-")},
+           {QStringLiteral("退出(&X)"), &Mp3PlayerWindow::onExitMenuItem}}}});
 
     // Units sit in the client area below the menu bar.
     QWidget* client = setOuterSize(225, 148, menuBar);
 
     promptLabel = app::makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
                                  QStringLiteral("在此选择播放的MP3文件："));
-    fileNameBox = new QLineEdit(client);
-    fileNameBox->setObjectName(QStringLiteral("编辑框1"));
-    fileNameBox->setGeometry(6, 24, 173, 20);
-    browseButton = makeButton(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
-    playButton =
-        makeButton(client, QStringLiteral("按钮1"), {16, 56, 64, 24}, QStringLiteral("播放MP3"));
-    stopButton =
-        makeButton(client, QStringLiteral("按钮2"), {104, 56, 64, 24}, QStringLiteral("停止播放"));
+    fileNameBox = platform::makeUnit<QLineEdit>(client, "编辑框1", {6, 24, 173, 20});
+    browseButton =
+        platform::makeUnit<QPushButton>(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
+    playButton = platform::makeUnit<QPushButton>(client, QStringLiteral("按钮1"), {16, 56, 64, 24},
+                                                 QStringLiteral("播放MP3"));
+    stopButton = platform::makeUnit<QPushButton>(client, QStringLiteral("按钮2"), {104, 56, 64, 24},
+                                                 QStringLiteral("停止播放"));
 
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     fileDialog.settings.filter = QStringLiteral("MP3音频(*.mp3)|*.mp3");

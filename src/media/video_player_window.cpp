@@ -4,6 +4,7 @@
 
 #include "media/player_objects.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/media_player.h"
 
 namespace {
@@ -20,9 +21,7 @@ VideoPlayerWindow::VideoPlayerWindow(QWidget* owner) : FormWindow(owner) {
     setOuterSize(400, 398);
     move(50, 50);
 
-    player = new platform::MediaPlayerControl(this);
-    player->setObjectName(QStringLiteral("播放器"));
-    player->setGeometry(2, 2, 390, 334);
+    player = platform::makeUnit<platform::MediaPlayerControl>(this, "播放器", {2, 2, 390, 334});
 
     struct Button {
         QPushButton** member;
@@ -37,9 +36,8 @@ VideoPlayerWindow::VideoPlayerWindow(QWidget* owner) : FormWindow(owner) {
         {&stopButton, "按钮_停止", 312, "停止", &VideoPlayerWindow::onStopButtonClicked},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromUtf8(b.name));
-        button->setGeometry(b.left, 337, 72, 24);
+        auto* button = platform::makeUnit<QPushButton>(
+            this, QString::fromUtf8(b.name), {b.left, 337, 72, 24}, QString::fromUtf8(b.caption));
         connect(button, &QPushButton::clicked, this, b.handler);
         *b.member = button;
     }

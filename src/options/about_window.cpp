@@ -8,15 +8,14 @@
 #include "app/unit_factory.h"
 #include "options/info_texts.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
 
 AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("关于 Tavelun"));
     setOuterSize(453, 249);
 
-    banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("图片框1"));
-    banner->setGeometry(0, -1, 448, 80);
+    banner = platform::makeUnit<QLabel>(this, "图片框1", {0, -1, 448, 80});
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setPixmap(app::resourcePixmap(QStringLiteral("about_banner.bmp")));
 
@@ -39,9 +38,8 @@ AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
         link->setCursor(Qt::PointingHandCursor);
     }
 
-    okButton = new QPushButton(QStringLiteral("确定"), this);
-    okButton->setObjectName(QStringLiteral("按钮1"));
-    okButton->setGeometry(378, 184, 64, 32);
+    okButton =
+        platform::makeUnit<QPushButton>(this, "按钮1", {378, 184, 64, 32}, QStringLiteral("确定"));
 
     connect(versionLabel, &platform::TransparentLabel::leftButtonDown, this,
             &AboutWindow::onVersionLabelMouseDown);

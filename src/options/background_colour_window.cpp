@@ -6,15 +6,14 @@
 #include "app/unit_factory.h"
 #include "platform/units/colour_picker.h"
 #include "platform/units/edit_box_modes.h"
+#include "platform/units/make_unit.h"
 
 BackgroundColourWindow::BackgroundColourWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("背景颜色选择"));
     setOuterSize(165, 191);
     app::makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 136, 32},
                    QStringLiteral("请在此选择背景的颜色："));
-    picker = new platform::ColourPicker(this);
-    picker->setObjectName(QStringLiteral("颜色选择器1"));
-    picker->setGeometry(0, 48, 160, 48);
+    picker = platform::makeUnit<platform::ColourPicker>(this, "颜色选择器1", {0, 48, 160, 48});
     picker->setColour(kStartColour);
     app::makeLabel(this, QStringLiteral("透明标签2"), {0, 96, 144, 32}, QStringLiteral("提示："));
     app::makeLabel(this, QStringLiteral("透明标签3"), {8, 120, 128, 16},

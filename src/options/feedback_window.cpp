@@ -8,6 +8,7 @@
 #include "app/program_info.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
 
 FeedbackWindow::FeedbackWindow(QWidget* owner) : FormWindow(owner) {
@@ -18,37 +19,29 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : FormWindow(owner) {
     setPalette(p);
     setAutoFillBackground(true);
 
-    auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("图片框1"));
-    banner->setGeometry(0, 0, 328, 74);
+    auto* banner = platform::makeUnit<QLabel>(this, "图片框1", {0, 0, 328, 74});
     auto* movie = new QMovie(QStringLiteral(":/feedback_banner.gif"), QByteArray(), banner);
     banner->setMovie(movie);
     movie->start();
 
-    markerBox = new QLineEdit(banner);
-    markerBox->setObjectName(QStringLiteral("编辑框1"));
-    markerBox->setGeometry(88, 16, 176, 24);
+    markerBox = platform::makeUnit<QLineEdit>(banner, "编辑框1", {88, 16, 176, 24});
     markerBox->hide();
 
-    messageLabel = new platform::TransparentLabel(
+    messageLabel = platform::makeUnit<platform::TransparentLabel>(
+        this, "透明标签1", {0, 80, 328, 96},
         QStringLiteral("尊敬的用户，很高兴您选择使用Tavelun。\r\n"
                        "Tavelun在您的大力支持下，渐渐被大家认可\r\n"
                        "但还是有很多不足之处。\r\n"
                        "如果您有什么好的建议或者是意见不妨提出来哦。\r\n"
                        "点击下面的提意见给Brackwell发送建议邮件；点击取消关闭该窗口。\r\n"
-                       "注意，该窗口只会显示一次！不是什么广告啦。\r\n"),
-        this);
-    messageLabel->setObjectName(QStringLiteral("透明标签1"));
-    messageLabel->setGeometry(0, 80, 328, 96);
+                       "注意，该窗口只会显示一次！不是什么广告啦。\r\n"));
     messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLabel->setWordWrap(true);
 
-    suggestButton = new QPushButton(QStringLiteral("提意见"), this);
-    suggestButton->setObjectName(QStringLiteral("按钮1"));
-    suggestButton->setGeometry(48, 176, 88, 32);
-    closeButton = new QPushButton(QStringLiteral("关闭"), this);
-    closeButton->setObjectName(QStringLiteral("按钮2"));
-    closeButton->setGeometry(176, 176, 88, 32);
+    suggestButton =
+        platform::makeUnit<QPushButton>(this, "按钮1", {48, 176, 88, 32}, QStringLiteral("提意见"));
+    closeButton =
+        platform::makeUnit<QPushButton>(this, "按钮2", {176, 176, 88, 32}, QStringLiteral("关闭"));
     connect(suggestButton, &QPushButton::clicked, this, &FeedbackWindow::onSuggestButtonClicked);
     connect(closeButton, &QPushButton::clicked, this, &FeedbackWindow::onCloseButtonClicked);
 }

@@ -2,14 +2,13 @@
 
 #include "app/main_window.h"
 #include "platform/units/colour_picker.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/transparent_label.h"
 
 InterfaceColourWindow::InterfaceColourWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("背景颜色选择"));
     setOuterSize(183, 109);
-    picker = new platform::ColourPicker(this);
-    picker->setObjectName(QStringLiteral("颜色选择器1"));
-    picker->setGeometry(8, 8, 160, 64);
+    picker = platform::makeUnit<platform::ColourPicker>(this, "颜色选择器1", {8, 8, 160, 64});
     picker->setColour(kStartColour);
     connect(picker, &platform::ColourPicker::colourChanged, this,
             &InterfaceColourWindow::onColourChanged);

@@ -2,6 +2,7 @@
 
 #include "app/unit_factory.h"
 #include "platform/units/colour_picker.h"
+#include "platform/units/make_unit.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ MenuColourWindow::MenuColourWindow(QWidget* owner, platform::MenuPainter* painte
         const int y = 8 + 24 * k;
         app::makeLabel(this, QStringLiteral("透明标签%1").arg(k + 1), {0, y, k == 0 ? 96 : 104, 16},
                        QString::fromUtf8(row.label));
-        auto* picker = new platform::ColourPicker(this);
-        picker->setObjectName(QString::fromUtf8(row.picker));
-        picker->setGeometry(88, y, 216, 16);
+        auto* picker = platform::makeUnit<platform::ColourPicker>(
+            this, QString::fromUtf8(row.picker), {88, y, 216, 16});
         connect(picker, &platform::ColourPicker::colourChanged, this, row.handler);
         pickers[row.role] = picker;
         ++k;

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 
 namespace {
 
@@ -22,19 +23,13 @@ SkinWindow::SkinWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("皮肤设置"));
     setOuterSize(364, 198);
 
-    auto* pathLabel = new QLabel(QStringLiteral("图片路径"), this);
-    pathLabel->setObjectName(QStringLiteral("标签1"));
-    pathLabel->setGeometry(16, 24, 48, 24);
-    pathBox = new QLineEdit(this);
-    pathBox->setObjectName(QStringLiteral("编辑框1"));
-    pathBox->setGeometry(72, 24, 192, 24);
-    openButton = new QPushButton(QStringLiteral("打开图片"), this);
-    openButton->setObjectName(QStringLiteral("按钮1"));
-    openButton->setGeometry(272, 24, 80, 24);
+    platform::makeUnit<QLabel>(this, "标签1", {16, 24, 48, 24}, QStringLiteral("图片路径"));
+    pathBox = platform::makeUnit<QLineEdit>(this, "编辑框1", {72, 24, 192, 24});
+    openButton = platform::makeUnit<QPushButton>(this, "按钮1", {272, 24, 80, 24},
+                                                 QStringLiteral("打开图片"));
 
-    auto* modeLabel = new QLabel(QStringLiteral("请\r\n选\r\n择\r\n显\r\n示\r\n方\r\n式"), this);
-    modeLabel->setObjectName(QStringLiteral("标签2"));
-    modeLabel->setGeometry(24, 65, 24, 88);
+    platform::makeUnit<QLabel>(this, "标签2", {24, 65, 24, 88},
+                               QStringLiteral("请\r\n选\r\n择\r\n显\r\n示\r\n方\r\n式"));
 
     struct Radio {
         QRadioButton** member;
@@ -66,18 +61,16 @@ SkinWindow::SkinWindow(QWidget* owner) : FormWindow(owner) {
     };
     auto* group = new QButtonGroup(this);
     for (const Radio& r : radios) {
-        auto* radio = new QRadioButton(QString::fromUtf8(r.caption), this);
-        radio->setObjectName(QString::fromUtf8(r.name));
-        radio->setGeometry(r.place);
+        auto* radio = platform::makeUnit<QRadioButton>(this, QString::fromUtf8(r.name), r.place,
+                                                       QString::fromUtf8(r.caption));
         group->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, r.handler);
         *r.member = radio;
     }
     stretchedRadio->setChecked(true);
 
-    clearButton = new QPushButton(QStringLiteral("清除皮肤"), this);
-    clearButton->setObjectName(QStringLiteral("按钮2"));
-    clearButton->setGeometry(160, 128, 80, 32);
+    clearButton = platform::makeUnit<QPushButton>(this, "按钮2", {160, 128, 80, 32},
+                                                  QStringLiteral("清除皮肤"));
 
     fileDialog.settings.kind = platform::FileDialogKind::Open;
 

@@ -13,6 +13,8 @@
 #include "app/program_info.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
+#include "platform/units/menu_rows.h"
 #include "platform/units/tab_page.h"
 
 namespace {
@@ -61,9 +63,7 @@ MultiReaderWindow::MultiReaderWindow(QWidget* owner) : FormWindow(owner) {
 }
 
 void MultiReaderWindow::buildPanes() {
-    tabContainer = new QTabWidget(clientArea);
-    tabContainer->setObjectName(QStringLiteral("高级选择夹1"));
-    tabContainer->setGeometry(kContainerRect);
+    tabContainer = platform::makeUnit<QTabWidget>(clientArea, "高级选择夹1", kContainerRect);
     QFont captionFont(QStringLiteral("宋体"));
     captionFont.setPixelSize(12);
     captionFont.setWeight(QFont::Normal);
@@ -77,28 +77,22 @@ void MultiReaderWindow::buildPanes() {
 
 void MultiReaderWindow::buildMenus() {
     menuBar = new QMenuBar(this);
-    auto item = [this](QMenu* menu, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        connect(action, &QAction::triggered, this, handler);
-        items_.insert(caption, action);
-        return action;
-    };
-    QMenu* open = menuBar->addMenu(QStringLiteral("打开"));
-    QMenu* adjust = menuBar->addMenu(QStringLiteral("页面调整"));
-    QMenu* colours = adjust->addMenu(QStringLiteral("背景颜色"));
-    QMenu* fonts = adjust->addMenu(QStringLiteral("字体"));
+    using W = MultiReaderWindow;
+    std::vector<platform::MenuRow<W>> openers, colours, fonts;
     for (int n = 1; n <= kPaneCount; ++n) {
-        QAction* opener = item(open, QStringLiteral("打开第%1面").arg(numeral(n)),
-                               [this, n] { onOpenPaneMenuItem(n); });
-        opener->setShortcut(openShortcut(n));
-        addAction(opener);  // works with the menus closed
-        item(colours, QStringLiteral("%1设置").arg(pageCaption(n)),
-             [this, n] { onPaneColourMenuItem(n); });
-        item(fonts, QStringLiteral("更改%1").arg(pageCaption(n)),
-             [this, n] { onChangePaneFontMenuItem(n); });
+        openers.push_back({QStringLiteral("打开第%1面").arg(numeral(n)),
+                           [n](W& w) { w.onOpenPaneMenuItem(n); }, openShortcut(n)});
+        colours.push_back({QStringLiteral("%1设置").arg(pageCaption(n)),
+                           [n](W& w) { w.onPaneColourMenuItem(n); }});
+        fonts.push_back({QStringLiteral("更改%1").arg(pageCaption(n)),
+                         [n](W& w) { w.onChangePaneFontMenuItem(n); }});
     }
-    QMenu* site = menuBar->addMenu(QStringLiteral("访问网站"));
-    item(site, QStringLiteral("Pellora技術社區"), [this] { onForumMenuItem(); });
+    items_ = platform::fillMenuBar<W>(
+        menuBar, this,
+        {{QStringLiteral("打开"), openers},
+         {QStringLiteral("页面调整"),
+          {{QStringLiteral("背景颜色"), colours}, {QStringLiteral("字体"), fonts}}},
+         {QStringLiteral("访问网站"), {{QStringLiteral("Pellora技術社區"), &W::onForumMenuItem}}}});
 }
 
 QPlainTextEdit* MultiReaderWindow::pane(int n) const {

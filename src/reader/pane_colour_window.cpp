@@ -5,6 +5,7 @@
 #include "app/unit_factory.h"
 #include "platform/units/colour_picker.h"
 #include "platform/units/edit_box_modes.h"
+#include "platform/units/make_unit.h"
 #include "reader/multi_reader_window.h"
 
 PaneColourWindow::PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int paneNumber)
@@ -13,9 +14,7 @@ PaneColourWindow::PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int pan
     setOuterSize(229, 211);
     promptLabel = app::makeLabel(this, QStringLiteral("透明标签1"), {0, 8, 232, 24},
                                  QStringLiteral("请在此选择多面阅读的背景颜色："));
-    picker = new platform::ColourPicker(this);
-    picker->setObjectName(QStringLiteral("颜色选择器1"));
-    picker->setGeometry(0, 32, 224, 112);
+    picker = platform::makeUnit<platform::ColourPicker>(this, "颜色选择器1", {0, 32, 224, 112});
     picker->setColour(kStartColour);
     adviceLabel = app::makeLabel(this, QStringLiteral("透明标签2"), {8, 144, 232, 32},
                                  QStringLiteral("请勿选择与字体颜色相冲的背景颜色！"));

@@ -8,37 +8,26 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_board.h"
 #include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/screenshot_window.h"
-
-namespace {
-
-QFrame* makeFrame(QWidget* parent, const QString& name, QRect place) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    return frame;
-}
-
-}  // namespace
 
 RegionPickerWindow::RegionPickerWindow(QWidget* owner)
     : FormWindow(owner, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundColour(platform::colourOf(255, 255, 255));
     resize(48, 33);
-    outerFrame = makeFrame(this, QStringLiteral("外框"), {0, 0, 34, 33});
+    outerFrame = platform::makeUnit<QFrame>(this, QStringLiteral("外框"), {0, 0, 34, 33});
     outerFrame->setAutoFillBackground(true);
     QPalette red = outerFrame->palette();
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     outerFrame->setPalette(red);
     outerFrame->hide();
-    innerFrame = makeFrame(outerFrame, QStringLiteral("外框1"), {1, 1, 32, 31});
-    regionCanvas = new platform::PictureBoard(innerFrame);
-    regionCanvas->setObjectName(QStringLiteral("区域画板"));
-    regionCanvas->setGeometry(0, 0, 31, 31);
+    innerFrame = platform::makeUnit<QFrame>(outerFrame, QStringLiteral("外框1"), {1, 1, 32, 31});
+    regionCanvas =
+        platform::makeUnit<platform::PictureBoard>(innerFrame, "区域画板", {0, 0, 31, 31});
     for (QWidget* unit : {static_cast<QWidget*>(this), static_cast<QWidget*>(outerFrame),
                           static_cast<QWidget*>(innerFrame), static_cast<QWidget*>(regionCanvas)})
         watchMouse(unit);

@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
 #include "platform/temp_folder.h"
+#include "platform/units/make_unit.h"
+#include "platform/units/menu_rows.h"
 #include "platform/units/picture_board.h"
 #include "platform/window_state.h"
 #include "screenshot/capture_state.h"
@@ -18,9 +20,7 @@ namespace {
 
 QScrollBar* makeBar(Qt::Orientation orientation, QWidget* parent, const QString& name,
                     QRect place) {
-    auto* bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(place);
+    auto* bar = platform::makeUnit<QScrollBar>(parent, name, place, orientation);
     bar->setRange(1, 100);
     bar->setEnabled(false);
     return bar;
@@ -46,17 +46,11 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
     buildMenus();
     clientArea = setOuterSize(635, 521, menuBar);
 
-    backPanel = new QLabel(clientArea);
-    backPanel->setObjectName(QStringLiteral("背景"));
-    backPanel->setGeometry(6, 6, 618, 463);
+    backPanel = platform::makeUnit<QLabel>(clientArea, "背景", {6, 6, 618, 463});
 
-    viewport = new QFrame(clientArea);
-    viewport->setObjectName(QStringLiteral("内背景"));
-    viewport->setGeometry(8, 7, 599, 442);
+    viewport = platform::makeUnit<QFrame>(clientArea, "内背景", {8, 7, 599, 442});
 
-    canvas = new platform::PictureBoard(viewport);
-    canvas->setObjectName(QStringLiteral("画板1"));
-    canvas->setGeometry(1, 1, 597, 440);
+    canvas = platform::makeUnit<platform::PictureBoard>(viewport, "画板1", {1, 1, 597, 440});
 
     horizontalBar =
         makeBar(Qt::Horizontal, clientArea, QStringLiteral("横向滚动条"), {7, 449, 600, 18});
@@ -72,30 +66,18 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
 }
 
 void ScreenshotWindow::buildMenus() {
-    struct Item {
-        const char* caption;
-        void (ScreenshotWindow::*handler)();
-    };
-    const auto addMenu = [this](const char* caption, std::initializer_list<Item> items) {
-        QMenu* menu = menuBar->addMenu(QString::fromUtf8(caption));
-        for (const Item& item : items) {
-            if (!item.handler) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-            connect(action, &QAction::triggered, this, item.handler);
-        }
-    };
-    addMenu(" &J. 截  图         ",
-            {{"&W. 窗口及部件截图         ", &ScreenshotWindow::onWindowCaptureMenuItem},
-             {"&A. 全屏幕截图", &ScreenshotWindow::onFullScreenCaptureMenuItem},
-             {"&Z. 指定区域截图", &ScreenshotWindow::onRegionCaptureMenuItem},
-             {"-", nullptr},
-             {"&C. 清空图形区域", &ScreenshotWindow::onClearPictureMenuItem}});
-    addMenu(" &S. 保  存       ",
-            {{"&B. 保存为BMP位图文件      ", &ScreenshotWindow::onSaveAsBmpMenuItem},
-             {"&G. 保存为JPG图形文件      ", &ScreenshotWindow::onSaveAsJpgMenuItem}});
+    using W = ScreenshotWindow;
+    platform::fillMenuBar<W>(
+        menuBar, this,
+        {{QStringLiteral(" &J. 截  图         "),
+          {{QStringLiteral("&W. 窗口及部件截图         "), &W::onWindowCaptureMenuItem},
+           {QStringLiteral("&A. 全屏幕截图"), &W::onFullScreenCaptureMenuItem},
+           {QStringLiteral("&Z. 指定区域截图"), &W::onRegionCaptureMenuItem},
+           {QStringLiteral("-")},
+           {QStringLiteral("&C. 清空图形区域"), &W::onClearPictureMenuItem}}},
+         {QStringLiteral(" &S. 保  存       "),
+          {{QStringLiteral("&B. 保存为BMP位图文件      "), &W::onSaveAsBmpMenuItem},
+           {QStringLiteral("&G. 保存为JPG图形文件      "), &W::onSaveAsJpgMenuItem}}}});
 }
 
 void ScreenshotWindow::onFullScreenCaptureMenuItem() {

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_board.h"
 #include "platform/window_finder.h"
 #include "platform/window_state.h"
@@ -24,9 +25,7 @@ SnapshotWindow::SnapshotWindow(QWidget* owner)
     setPalette(pink);
     setAutoFillBackground(true);
     resize(65, 38);
-    snapshotCanvas = new platform::PictureBoard(this);
-    snapshotCanvas->setObjectName(QStringLiteral("快照画板"));
-    snapshotCanvas->setGeometry(1, 1, 37, 36);
+    snapshotCanvas = platform::makeUnit<platform::PictureBoard>(this, "快照画板", {1, 1, 37, 36});
     connect(snapshotCanvas, &platform::PictureBoard::leftButtonDown, this,
             &SnapshotWindow::onSnapshotCanvasMouseDown);
     timer = new QTimer(this);

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "platform/units/hyperlink_label.h"
+#include "platform/units/make_unit.h"
 #include "tools/tool_pictures.h"
 
 namespace {
@@ -48,19 +49,17 @@ NavigatorWindow::NavigatorWindow(QWidget* owner) : FormWindow(owner) {
     setWindowIcon(tools::navigatorIcon());
     setOuterSize(371, 235);
 
-    group = new QGroupBox(QStringLiteral("在线导航"), this);
-    group->setObjectName(QStringLiteral("分组框1"));
-    group->setGeometry(1, 0, 360, 200);
+    group = platform::makeUnit<QGroupBox>(this, "分组框1", {1, 0, 360, 200},
+                                          QStringLiteral("在线导航"));
 
     QFont linkFont(QStringLiteral("宋体"));
     linkFont.setPixelSize(12);
     linkFont.setUnderline(true);
     int number = 0;
     for (const Link& l : kLinks) {
-        auto* link = new platform::HyperlinkLabel(QString::fromUtf8(l.caption),
-                                                  QString::fromUtf8(l.address), group);
-        link->setObjectName(QStringLiteral("超级链接框%1").arg(++number));
-        link->setGeometry(l.place);
+        auto* link = platform::makeUnit<platform::HyperlinkLabel>(
+            group, QStringLiteral("超级链接框%1").arg(++number), l.place,
+            QString::fromUtf8(l.caption), QString::fromUtf8(l.address));
         link->setFont(linkFont);
         link->setTextColour(number <= kHighlighted ? kHighlightColour : kLinkColour);
         links_ << link;

@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "platform/trash.h"
+#include "platform/units/make_unit.h"
 
 namespace {
 
@@ -18,13 +19,11 @@ RecycleBinWindow::RecycleBinWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("清空回收站"));
     setOuterSize(187, 203);
 
-    showDialogsBox = new QCheckBox(QStringLiteral("显示清空对话框"), this);
-    showDialogsBox->setObjectName(QStringLiteral("选择框1"));
-    showDialogsBox->setGeometry(40, 40, 120, 24);
+    showDialogsBox = platform::makeUnit<QCheckBox>(this, "选择框1", {40, 40, 120, 24},
+                                                   QStringLiteral("显示清空对话框"));
 
-    emptyButton = new QPushButton(QStringLiteral("清空回收站"), this);
-    emptyButton->setObjectName(QStringLiteral("按钮1"));
-    emptyButton->setGeometry(40, 88, 104, 32);
+    emptyButton = platform::makeUnit<QPushButton>(this, "按钮1", {40, 88, 104, 32},
+                                                  QStringLiteral("清空回收站"));
     connect(emptyButton, &QPushButton::clicked, this, &RecycleBinWindow::onEmptyButtonClicked);
 }
 

@@ -8,6 +8,7 @@
 #include "app/resources_access.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
+#include "platform/units/make_unit.h"
 #include "platform/units/picture_button.h"
 #include "platform/units/transparent_label.h"
 #include "platform/units/window_drag.h"
@@ -47,9 +48,7 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     unitFont.setPixelSize(12);
     setFont(unitFont);
 
-    closeButton = new platform::PictureButton(this);
-    closeButton->setObjectName(QStringLiteral("关闭"));
-    closeButton->setGeometry(296, 0, 18, 15);
+    closeButton = platform::makeUnit<platform::PictureButton>(this, "关闭", {296, 0, 18, 15});
     closeButton->setPictures(tools::closeButtonPictures());
     closeButton->setAccessibleName(QStringLiteral("关闭"));
     closeButton->setCursor(app::arrowPointer());
@@ -63,17 +62,14 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     promptLabel->setFont(promptFont);
     labels_.insert(1, promptLabel);
 
-    searchBox = new QLineEdit(QStringLiteral("Pellora"), this);
-    searchBox->setObjectName(QStringLiteral("编辑框1"));
-    searchBox->setGeometry(8, 48, 256, 24);
+    searchBox =
+        platform::makeUnit<QLineEdit>(this, "编辑框1", {8, 48, 256, 24}, QStringLiteral("Pellora"));
     QPalette boxColours = searchBox->palette();
     boxColours.setColor(QPalette::Base, Qt::white);
     boxColours.setColor(QPalette::Text, Qt::black);
     searchBox->setPalette(boxColours);
 
-    group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("分组框1"));
-    group->setGeometry(8, 72, 312, 80);
+    group = platform::makeUnit<QGroupBox>(this, "分组框1", {8, 72, 312, 80});
     group->setAutoFillBackground(true);
     QPalette groupColours = group->palette();
     groupColours.setColor(QPalette::Window, kGroupColour);
