@@ -40,9 +40,9 @@ EmoticonWindow::EmoticonWindow(QWidget* owner) : FormWindow(owner) {
 
     const editing::emoticons::Separator* bars = editing::emoticons::separatorTable();
     for (int i = 0; i < editing::emoticons::kSeparatorCount; ++i) {
-        auto* bar = platform::makeUnit<platform::SeparatorBar>(
-            pages_[bars[i].page]->canvas(), QStringLiteral("分隔条%1").arg(bars[i].number),
-            bars[i].rect());
+        platform::makeUnit<platform::SeparatorBar>(pages_[bars[i].page]->canvas(),
+                                                   QStringLiteral("分隔条%1").arg(bars[i].number),
+                                                   bars[i].rect());
     }
 
     const editing::emoticons::Emoticon* table = editing::emoticons::emoticonTable();
