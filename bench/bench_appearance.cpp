@@ -71,7 +71,7 @@ QByteArray picture(int width, int height, const char* format) {
 
 void applySkin(benchmark::State& state, const QByteArray& bytes) {
     MainWindow& w = mainWindow();
-    const auto layout = static_cast<platform::PictureLayout>(state.range(0));
+    const auto layout = static_cast<widgets::PictureLayout>(state.range(0));
     w.setPictureLayout(layout);
     for (auto _ : state) {
         w.setBackgroundPicture(bytes);  // drops what was decoded before
@@ -104,7 +104,7 @@ void BM_SkinRepaint4000x3000(benchmark::State& state) {
     static const QByteArray bytes = picture(4000, 3000, "JPEG");
     MainWindow& w = mainWindow();
     w.setBackgroundPicture(bytes);
-    w.setPictureLayout(static_cast<platform::PictureLayout>(state.range(0)));
+    w.setPictureLayout(static_cast<widgets::PictureLayout>(state.range(0)));
     benchmark::DoNotOptimize(w.grab());
     for (auto _ : state) benchmark::DoNotOptimize(w.grab());
     w.setBackgroundPicture({});

@@ -11,16 +11,16 @@
 #include "calendar/calendar_window.h"
 #include "platform/fonts.h"
 #include "platform/linux_platform.h"
-#include "platform/units/drawing_board.h"
-#include "platform/units/up_down_edit.h"
+#include "widgets/drawing_board.h"
+#include "widgets/up_down_edit.h"
 
 namespace {
 
-using DrawnText = platform::DrawingBoard::DrawnText;
+using DrawnText = widgets::DrawingBoard::DrawnText;
 
 // October 2009 is drawn once the year's last digit comes.
 CalendarWindow* openCalendar() {
-    auto* window = platform::openWindow<CalendarWindow>(nullptr, platform::Modality::Modeless);
+    auto* window = widgets::openWindow<CalendarWindow>(nullptr, widgets::Modality::Modeless);
     window->monthBox->setText(QStringLiteral("10"));
     window->yearBox->setText(QStringLiteral("200"));
     QApplication::processEvents();
@@ -53,7 +53,7 @@ void BM_BareTexts(benchmark::State& state) {
 
     QList<QFont> fonts;
     for (const DrawnText& t : texts) {
-        QFont font = platform::toQFont(t.font);
+        QFont font = formats::toQFont(t.font);
         font.setPixelSize(t.font.size * 4 / 3);
         fonts << font;
     }

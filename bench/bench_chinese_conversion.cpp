@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "editing/chinese_conversion.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const QString& simplifiedDocument() {
         qsizetype bytes = 0;
         for (int line = 0; bytes < kDocumentBytes; ++line) {
             const QString next = QStringLiteral("%1 ").arg(line) + paragraph + u'\n';
-            bytes += platform::gbk::byteLength(next);
+            bytes += formats::gbk::byteLength(next);
             out += next;
         }
         return out;
@@ -38,8 +38,8 @@ const QString& traditionalDocument() {
 }
 
 void report(benchmark::State& state, const QString& text) {
-    state.SetBytesProcessed(qint64(state.iterations()) * platform::gbk::byteLength(text));
-    state.counters["document_MB"] = double(platform::gbk::byteLength(text)) / (1024 * 1024);
+    state.SetBytesProcessed(qint64(state.iterations()) * formats::gbk::byteLength(text));
+    state.counters["document_MB"] = double(formats::gbk::byteLength(text)) / (1024 * 1024);
 }
 
 void BM_ToTraditional(benchmark::State& state) {

@@ -21,8 +21,8 @@
 #include "app/document_text.h"
 #include "app/main_window.h"
 #include "bench_files.h"
+#include "formats/gbk.h"
 #include "platform/fonts.h"
-#include "platform/gbk.h"
 #include "platform/linux_platform.h"
 #include "resources/resources.h"
 
@@ -174,7 +174,7 @@ double openBare(QPlainTextEdit& bare, const QString& path, double* firstPaintMs)
     QElapsedTimer clock;
     clock.start();
     FirstPaint paint(&bare, clock);
-    bare.setPlainText(platform::gbk::decode(readAll(path)));
+    bare.setPlainText(formats::gbk::decode(readAll(path)));
     QApplication::processEvents();
     *firstPaintMs = paint.ms;
     return clock.nsecsElapsed() / 1e6;
@@ -291,7 +291,7 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
     openInMainWindow(window, path);
     QPlainTextEdit bare;
     makeBare(bare, window.documentEditor);
-    bare.setPlainText(platform::gbk::decode(readAll(path)));
+    bare.setPlainText(formats::gbk::decode(readAll(path)));
     const auto typeAtEnd = [](QPlainTextEdit* editor, Qt::Key key, int keys) {
         editor->activateWindow();
         editor->setFocus();

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace bench {
 
@@ -15,8 +15,8 @@ inline QString benchFile(qsizetype megabytes, bool lf = false) {
         QStringLiteral("tavelun_bench_%1mb%2.txt").arg(megabytes).arg(lf ? "_lf" : ""));
     if (QFileInfo(path).size() >= megabytes * 1000 * 1000) return path;
     const QByteArray line =
-        platform::gbk::encode(QStringLiteral("中文文本测试，第一行有标点和 ASCII text 123 abc。") +
-                              (lf ? QStringLiteral("\n") : QStringLiteral("\r\n")));
+        formats::gbk::encode(QStringLiteral("中文文本测试，第一行有标点和 ASCII text 123 abc。") +
+                             (lf ? QStringLiteral("\n") : QStringLiteral("\r\n")));
     QByteArray bytes;
     bytes.reserve(megabytes * 1000 * 1000 + line.size());
     while (bytes.size() < megabytes * 1000 * 1000) bytes += line;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ const QByteArray& document(int hanziPercent) {
 }
 
 const QString& documentText(int hanziPercent) {
-    static const QString mixed = platform::gbk::decode(document(70));
-    static const QString ascii = platform::gbk::decode(document(5));
+    static const QString mixed = formats::gbk::decode(document(70));
+    static const QString ascii = formats::gbk::decode(document(5));
     return hanziPercent == 70 ? mixed : ascii;
 }
 
@@ -103,7 +103,7 @@ void report(benchmark::State& state) {
 void BM_GbkDecode(benchmark::State& state) {
     const QByteArray& bytes = document(state.range(0));
     for (auto _ : state) {
-        QString text = platform::gbk::decode(bytes);
+        QString text = formats::gbk::decode(bytes);
         benchmark::DoNotOptimize(text.data());
     }
     report(state);
@@ -126,7 +126,7 @@ void BM_IconvDecode(benchmark::State& state) {
 void BM_GbkEncode(benchmark::State& state) {
     const QString& text = documentText(state.range(0));
     for (auto _ : state) {
-        QByteArray bytes = platform::gbk::encode(text);
+        QByteArray bytes = formats::gbk::encode(text);
         benchmark::DoNotOptimize(bytes.data());
     }
     report(state);

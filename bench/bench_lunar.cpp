@@ -4,19 +4,19 @@
 #include <QDate>
 
 #include "calendar/festival_table.h"
-#include "platform/lunar_calendar.h"
+#include "formats/lunar_calendar.h"
 
 namespace {
 
-const QDate kFirst(platform::lunar::kFirstYear, 1, 1);
-const QDate kLast(platform::lunar::kLastYear, 12, 31);
+const QDate kFirst(formats::lunar::kFirstYear, 1, 1);
+const QDate kLast(formats::lunar::kLastYear, 12, 31);
 
 void BM_ToLunarDateEveryDay(benchmark::State& state) {
     const qint64 first = kFirst.toJulianDay();
     const qint64 last = kLast.toJulianDay();
     for (auto _ : state) {
         for (qint64 jd = first; jd <= last; ++jd)
-            benchmark::DoNotOptimize(platform::lunar::toLunarDate(QDate::fromJulianDay(jd)));
+            benchmark::DoNotOptimize(formats::lunar::toLunarDate(QDate::fromJulianDay(jd)));
     }
     state.SetItemsProcessed(state.iterations() * (last - first + 1));
 }
@@ -26,7 +26,7 @@ void BM_FestivalNameEveryDay(benchmark::State& state) {
     for (auto _ : state) {
         for (QDate d = kFirst; d <= kLast; d = d.addDays(1))
             benchmark::DoNotOptimize(
-                calendar::festivalNameForDate(platform::dateCodeOf(d.year(), d.month(), d.day())));
+                calendar::festivalNameForDate(formats::dateCodeOf(d.year(), d.month(), d.day())));
     }
     state.SetItemsProcessed(state.iterations() * kFirst.daysTo(kLast) + state.iterations());
 }

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "editing/martian_script.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr qsizetype kDocumentBytes = 40 * 1024 * 1024;
 // punctuation, ASCII words and numbers, CR LF line ends.
 QByteArray makeMixedDocument() {
     const QByteArrayView hanzi = editing::simplifiedCharTable();
-    const QByteArray punctuation = platform::gbk::encode(u"，。、：；！？“”（）");
+    const QByteArray punctuation = formats::gbk::encode(u"，。、：；！？“”（）");
     const char* const words[] = {"Hello", "Tavelun", "GBK", "2024", "x = 42;", "OK", "ABC123"};
     std::mt19937 random(20240101);
     QByteArray text;
@@ -72,7 +72,7 @@ void BM_Convert(benchmark::State& state, bool toMartian) {
 
 // Editor text in and out: GBK encoding and decoding around the conversion.
 void BM_EditorTextToMartian(benchmark::State& state) {
-    const QString text = platform::gbk::decode(simplifiedDocument());
+    const QString text = formats::gbk::decode(simplifiedDocument());
     for (auto _ : state) {
         QString out = editing::convertMartianText(text, true);
         benchmark::DoNotOptimize(out.data());

@@ -25,7 +25,7 @@
 #include "platform/linux_mp3_service.h"
 #include "platform/linux_platform.h"
 #include "platform/media_backend.h"
-#include "platform/units/media_player.h"
+#include "widgets/media_player.h"
 
 namespace {
 

@@ -13,26 +13,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "formats/picture.h"
 #include "platform/linux_platform.h"
-#include "platform/picture.h"
 #include "platform/picture_converter.h"
 #include "platform/screen_capture.h"
-#include "platform/units/picture_board.h"
-#include "platform/window_state.h"
 #include "screenshot/region_picker_window.h"
 #include "screenshot/screenshot_window.h"
+#include "widgets/picture_board.h"
+#include "widgets/window_state.h"
 
 namespace {
 
 ScreenshotWindow* openTool() {
-    auto* tool = platform::openWindow<ScreenshotWindow>(nullptr, platform::Modality::Modeless);
+    auto* tool = widgets::openWindow<ScreenshotWindow>(nullptr, widgets::Modality::Modeless);
     tool->move(0, 0);
     (void)QTest::qWaitForWindowExposed(tool);
     return tool;
 }
 
 void restore(ScreenshotWindow* tool) {
-    platform::setDisplayState(tool, platform::WindowState::Normal);
+    widgets::setDisplayState(tool, widgets::WindowState::Normal);
     (void)QTest::qWaitForWindowExposed(tool);
 }
 
@@ -40,7 +40,7 @@ void BM_RegionMenuItemToFrozenScreenShown(benchmark::State& state) {
     ScreenshotWindow* tool = openTool();
     for (auto _ : state) {
         tool->onRegionCaptureMenuItem();
-        auto* picker = platform::findOpen<RegionPickerWindow>();
+        auto* picker = widgets::findOpen<RegionPickerWindow>();
         (void)QTest::qWaitForWindowExposed(picker);
         picker->repaint();
         state.PauseTiming();
@@ -60,7 +60,7 @@ void BM_FullScreenMenuItemToPictureInCanvas(benchmark::State& state) {
         (void)QTest::qWaitForWindowExposed(tool);
         tool->canvas->repaint();
     }
-    state.counters["width"] = platform::pictureSize(tool->canvas->picture()).width();
+    state.counters["width"] = formats::pictureSize(tool->canvas->picture()).width();
     tool->close();
 }
 BENCHMARK(BM_FullScreenMenuItemToPictureInCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -114,7 +114,7 @@ struct JpgFiles {
         painter.end();
         QFile file(bmp);
         file.open(QIODevice::WriteOnly);
-        file.write(platform::bmpBytes(image));
+        file.write(formats::bmpBytes(image));
     }
 };
 

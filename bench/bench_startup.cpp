@@ -16,8 +16,8 @@
 #include "app/program.h"
 #include "app/splash_window.h"
 #include "bench_main.h"
+#include "formats/gbk.h"
 #include "options/feedback_window.h"
-#include "platform/gbk.h"
 #include "platform/linux_platform.h"
 
 namespace {
@@ -50,7 +50,7 @@ void writeSettings(const QString& text) {
         file.remove();
         return;
     }
-    if (file.open(QIODevice::WriteOnly)) file.write(platform::gbk::encode(text));
+    if (file.open(QIODevice::WriteOnly)) file.write(formats::gbk::encode(text));
 }
 
 // Answers the welcome and feedback windows as soon as they run their loops; the
@@ -60,8 +60,8 @@ QTimer* answerStartWindows() {
     auto* timer = new QTimer(qApp);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [] {
-        if (auto* splash = platform::findOpen<SplashWindow>()) splash->onCloseTimerTick();
-        if (auto* feedback = platform::findOpen<FeedbackWindow>()) feedback->onCloseButtonClicked();
+        if (auto* splash = widgets::findOpen<SplashWindow>()) splash->onCloseTimerTick();
+        if (auto* feedback = widgets::findOpen<FeedbackWindow>()) feedback->onCloseButtonClicked();
     });
     timer->start();
     return timer;
@@ -82,7 +82,7 @@ void runStart(benchmark::State& state, const QString& settings) {
 
         state.PauseTiming();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main && qobject_cast<platform::FormWindow*>(w)) w->close();
+            if (w != main && qobject_cast<widgets::FormWindow*>(w)) w->close();
         delete main;
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -136,7 +136,7 @@ void BM_ProcessToMainWindowMapped(benchmark::State& state) {
     QFile::copy(binary, copy);
     QFile settings(folder.filePath(QStringLiteral("deploy.ynk")));
     if (settings.open(QIODevice::WriteOnly))
-        settings.write(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+        settings.write(formats::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     settings.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

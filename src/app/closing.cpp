@@ -9,7 +9,7 @@
 bool MainWindow::mayClose() {
     if (app::document::refuseWhileFilling(documentEditor)) return false;
     if (app::isDocumentModified())
-        platform::openWindow<SaveChangesWindow>(nullptr, platform::Modality::Modal);
+        widgets::openWindow<SaveChangesWindow>(nullptr, widgets::Modality::Modal);
     return !app::isDocumentModified();
 }
 

@@ -15,7 +15,7 @@
 #include "app/program_info.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
-#include "platform/units/edit_box_modes.h"
+#include "widgets/edit_box_modes.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
     const bool scrollBars = bytes.size() >= kScrollBarBytes;
     app::document::load(editor, std::move(bytes), std::move(done));
     if (scrollBars && app::document::isFilling(editor))
-        platform::setScrollBarMode(editor, kVerticalOnly);
+        widgets::setScrollBarMode(editor, kVerticalOnly);
 }
 
 }  // namespace
@@ -208,9 +208,9 @@ void MainWindow::onPrintMenuItem() {
 
 void MainWindow::onEditorContentChanged() {
     // Setting a mode lays the editor out again: only when it changes.
-    if (platform::scrollBarMode(documentEditor) == kVerticalOnly) return;
+    if (widgets::scrollBarMode(documentEditor) == kVerticalOnly) return;
     if (!app::document::hasAtLeastBytes(documentEditor, kScrollBarBytes)) return;
-    platform::setScrollBarMode(documentEditor, kVerticalOnly);
+    widgets::setScrollBarMode(documentEditor, kVerticalOnly);
 }
 
 void MainWindow::restoreLastDocument() {

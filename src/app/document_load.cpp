@@ -24,7 +24,7 @@
 
 #include "app/document_memory.h"
 #include "app/document_text.h"
-#include "platform/units/edit_box_modes.h"
+#include "widgets/edit_box_modes.h"
 
 namespace app::document {
 namespace {
@@ -129,7 +129,7 @@ public:
             const QSignalBlocker quiet(editor);
             editor->setDocument(doc_);
             editor->setReadOnly(true);
-            platform::followLongLines(editor);
+            widgets::followLongLines(editor);
         }
         editor->installEventFilter(this);
         // A timer, not a posted call: the event loop runs it once a turn, between
@@ -174,7 +174,7 @@ public:
             editor_->setHorizontalScrollBarPolicy(oldPolicies_.first);
             editor_->setVerticalScrollBarPolicy(oldPolicies_.second);
             editor_->setLineWrapMode(oldWrap_);
-            platform::followLongLines(editor_);
+            widgets::followLongLines(editor_);
             editor_->setTextCursor(oldCursor_);
             editor_->horizontalScrollBar()->setValue(oldScroll_.first);
             editor_->verticalScrollBar()->setValue(oldScroll_.second);

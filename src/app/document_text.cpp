@@ -7,8 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "platform/gbk.h"
-#include "platform/units/edit_box_modes.h"
+#include "formats/gbk.h"
+#include "widgets/edit_box_modes.h"
 
 namespace app::document {
 namespace {
@@ -245,7 +245,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
         const QSignalBlocker quiet(editor);
         AddedBreaks* watcher = AddedBreaks::watch(doc);
         BreakKeys::watch(editor);
-        platform::followLongLines(editor);  // a long line arriving stops the wrapping first
+        widgets::followLongLines(editor);  // a long line arriving stops the wrapping first
         watcher->setQuiet(true);
         editor->setPlainText(text);
         applyEnds(doc, doc->firstBlock(), ends);
@@ -260,7 +260,7 @@ void setText(QPlainTextEdit* editor, const QString& text, const QList<LineEnd>& 
 
 Lines splitLines(QByteArrayView gbkBytes) {
     Lines out;
-    QString decoded = platform::gbk::decode(gbkBytes);
+    QString decoded = formats::gbk::decode(gbkBytes);
     const qsizetype n = decoded.size();
     QChar* d = decoded.data();
     qsizetype w = 0;
@@ -331,7 +331,7 @@ QByteArray bytes(const QPlainTextEdit* editor) {
     for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
         qsizetype end = raw.indexOf(QChar::ParagraphSeparator, start);
         if (end < 0) end = raw.size();
-        d += platform::gbk::encodeInto(QStringView(raw).mid(start, end - start), d);
+        d += formats::gbk::encodeInto(QStringView(raw).mid(start, end - start), d);
         start = end + 1;
         const QTextBlock next = block.next();
         if (!next.isValid()) break;

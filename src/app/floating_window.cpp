@@ -8,31 +8,31 @@
 #include "app/main_window.h"
 #include "app/resources_access.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/menu_rows.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/menu_rows.h"
+#include "widgets/transparent_label.h"
 
 FloatingWindow::FloatingWindow(QWidget* owner)
     : FormWindow(owner, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setFixedSize(48, 48);
     picture =
-        platform::makeUnit<platform::TransparentLabel>(this, "图片框1", {0, 0, 48, 48}, QString());
+        widgets::makeUnit<widgets::TransparentLabel>(this, "图片框1", {0, 0, 48, 48}, QString());
     const QPixmap pixmap = app::resourcePixmap(QStringLiteral("floating.png"));
     picture->setPixmap(pixmap);
     // The picture's rounded corners are see-through.
     if (!pixmap.isNull() && pixmap.hasAlphaChannel()) setMask(pixmap.mask());
     picture->setScaledContents(true);
     picture->installEventFilter(this);
-    connect(picture, &platform::TransparentLabel::rightButtonUp, this,
+    connect(picture, &widgets::TransparentLabel::rightButtonUp, this,
             &FloatingWindow::onPictureRightButtonUp);
 
     menu = new QMenu(QStringLiteral("菜单"), this);
     menu->setObjectName(QStringLiteral("菜单"));
     using W = FloatingWindow;
-    platform::fillMenu<W>(menu, this,
-                          {{QStringLiteral("打开主界面"), &W::onOpenMainWindowMenuItem},
-                           {QStringLiteral("关于"), &W::onAboutMenuItem},
-                           {QStringLiteral("退出悬窗"), &W::onExitFloatingMenuItem}});
+    widgets::fillMenu<W>(menu, this,
+                         {{QStringLiteral("打开主界面"), &W::onOpenMainWindowMenuItem},
+                          {QStringLiteral("关于"), &W::onAboutMenuItem},
+                          {QStringLiteral("退出悬窗"), &W::onExitFloatingMenuItem}});
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.right() - 48 - 40, area.top() + 120);
@@ -44,7 +44,7 @@ void FloatingWindow::onPictureRightButtonUp(int, int) {
 }
 
 void FloatingWindow::onOpenMainWindowMenuItem() {
-    if (MainWindow* main = MainWindow::instance()) platform::bringUp(main);
+    if (MainWindow* main = MainWindow::instance()) widgets::bringUp(main);
 }
 
 void FloatingWindow::onAboutMenuItem() {

@@ -1,14 +1,14 @@
 #pragma once
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QMenu;
-namespace platform {
+namespace widgets {
 class TransparentLabel;
 }
 
 // A small picture window that stays on top and reaches the program while the
 // main window is minimised.
-class FloatingWindow : public platform::FormWindow {
+class FloatingWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit FloatingWindow(QWidget* owner = nullptr);
@@ -18,8 +18,8 @@ public:
     void onAboutMenuItem();
     void onExitFloatingMenuItem();
 
-    platform::TransparentLabel* picture = nullptr;  // 图片框1
-    QMenu* menu = nullptr;                          // 菜单
+    widgets::TransparentLabel* picture = nullptr;  // 图片框1
+    QMenu* menu = nullptr;                         // 菜单
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,11 +15,11 @@
 #include "app/splash_window.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
-#include "platform/units/button_down_watch.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
-#include "platform/units/window_drag.h"
+#include "widgets/button_down_watch.h"
+#include "widgets/make_unit.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
+#include "widgets/window_drag.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ QFont editorFont() {
 const QRect kEditorRect(0, kTitleStripHeight, 780, 584);
 
 // A title-strip button: its own arrow pointer and a tooltip.
-platform::PictureButton* makeStripButton(QWidget* parent, const QString& name, QRect place,
-                                         const QStringList& pictures, const QString& tip = {}) {
+widgets::PictureButton* makeStripButton(QWidget* parent, const QString& name, QRect place,
+                                        const QStringList& pictures, const QString& tip = {}) {
     auto* button = app::makePictureButton(parent, name, place, pictures);
     if (!tip.isEmpty()) button->setToolTipText(tip);
     button->setCursor(app::arrowPointer());
@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHi
     setCursor(app::penPointer());
     buildUnits();
     // The title strip moves the window.
-    new platform::WindowDrag(this, kTitleStripHeight);
+    new widgets::WindowDrag(this, kTitleStripHeight);
     buildMenus();
     wireUnits();
     wireMenus();
@@ -83,7 +83,7 @@ void MainWindow::buildUnits() {
     infoViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     infoViewer->hide();
 
-    documentPathBox = platform::makeUnit<QLineEdit>(this, "编辑框2", {280, 240, 176, 24});
+    documentPathBox = widgets::makeUnit<QLineEdit>(this, "编辑框2", {280, 240, 176, 24});
     documentPathBox->hide();
 
     titleLabel = app::makeLabel(this, QStringLiteral("软件标题"), {26, 0, 110, 24}, {});
@@ -98,7 +98,7 @@ void MainWindow::buildUnits() {
     titleIconButton->setCursor(app::penPointer());
 
     struct ToolButton {
-        platform::PictureButton** member;
+        widgets::PictureButton** member;
         const char* name;
         int left;
         const char* tip;
@@ -171,7 +171,7 @@ void MainWindow::setAlwaysOnTop(bool on) {
 void MainWindow::onCreated() {
     titleLabel->setCaption(kProgramVersionText);
 
-    platform::openWindow<SplashWindow>(nullptr, platform::Modality::Modal);
+    widgets::openWindow<SplashWindow>(nullptr, widgets::Modality::Modal);
 
     trayIcon = new QSystemTrayIcon(app::programIcon(), this);
     trayIcon->setToolTip(kProgramVersionText);
@@ -187,10 +187,10 @@ void MainWindow::onCreated() {
     platform::appearance().setVisualStyle(1);
     setWindowTitle(kProgramTitle);
 
-    if (!platform::findOpen<FloatingWindow>())
-        platform::openWindow<FloatingWindow>(nullptr, platform::Modality::Modeless);
+    if (!widgets::findOpen<FloatingWindow>())
+        widgets::openWindow<FloatingWindow>(nullptr, widgets::Modality::Modeless);
     else
-        platform::findOpen<FloatingWindow>()->show();
+        widgets::findOpen<FloatingWindow>()->show();
 
     restoreLastDocument();
     showFeedbackIfUnanswered();
@@ -222,13 +222,12 @@ void MainWindow::wireUnits() {
             &MainWindow::onSettingsToolButtonClicked);
     connect(minimiseButton, &QAbstractButton::clicked, this, &MainWindow::onMinimiseButtonClicked);
     connect(closeButton, &QAbstractButton::clicked, this, &MainWindow::onCloseButtonClicked);
-    connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
+    connect(forumLabel, &widgets::TransparentLabel::leftButtonDown, this,
             &MainWindow::onForumLabelMouseDown);
     connect(documentEditor, &QPlainTextEdit::textChanged, this,
             &MainWindow::onEditorContentChanged);
     // The editor's right button shows the "编辑" menu instead of the editor's own.
     documentEditor->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(new platform::ButtonDownWatch(documentEditor->viewport()),
-            &platform::ButtonDownWatch::rightButtonDown, this,
-            &MainWindow::onEditorRightButtonDown);
+    connect(new widgets::ButtonDownWatch(documentEditor->viewport()),
+            &widgets::ButtonDownWatch::rightButtonDown, this, &MainWindow::onEditorRightButtonDown);
 }

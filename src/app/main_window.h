@@ -10,8 +10,8 @@
 
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
-#include "platform/form_window.h"
-#include "platform/menu_painter.h"
+#include "widgets/form_window.h"
+#include "widgets/menu_painter.h"
 
 class QAction;
 class QLineEdit;
@@ -20,10 +20,10 @@ class QPlainTextEdit;
 class QTimer;
 class QSystemTrayIcon;
 
-namespace platform {
+namespace widgets {
 class PictureButton;
 class TransparentLabel;
-}  // namespace platform
+}  // namespace widgets
 
 class MainWindow;
 
@@ -35,7 +35,7 @@ struct MenuBinding {
     const char* shortcut = nullptr;  // also works while the menu is hidden
 };
 
-class MainWindow : public platform::FormWindow {
+class MainWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* owner = nullptr);
@@ -50,23 +50,23 @@ public:
     QPlainTextEdit* documentEditor = nullptr;  // 编辑框1: the document
     QPlainTextEdit* infoViewer = nullptr;      // 编辑框3
     QLineEdit* documentPathBox = nullptr;      // 编辑框2: holds currentDocumentPath
-    platform::TransparentLabel* titleLabel = nullptr;
-    platform::PictureButton* titleIconButton = nullptr;
-    platform::PictureButton* fileToolButton = nullptr;
-    platform::PictureButton* editToolButton = nullptr;
-    platform::PictureButton* functionsToolButton = nullptr;
-    platform::PictureButton* toolsToolButton = nullptr;
-    platform::PictureButton* settingsToolButton = nullptr;
-    platform::PictureButton* minimiseButton = nullptr;
-    platform::PictureButton* closeButton = nullptr;
-    platform::TransparentLabel* clockLabel = nullptr;
-    platform::TransparentLabel* forumLabel = nullptr;
-    platform::TransparentLabel* communityLabel = nullptr;
+    widgets::TransparentLabel* titleLabel = nullptr;
+    widgets::PictureButton* titleIconButton = nullptr;
+    widgets::PictureButton* fileToolButton = nullptr;
+    widgets::PictureButton* editToolButton = nullptr;
+    widgets::PictureButton* functionsToolButton = nullptr;
+    widgets::PictureButton* toolsToolButton = nullptr;
+    widgets::PictureButton* settingsToolButton = nullptr;
+    widgets::PictureButton* minimiseButton = nullptr;
+    widgets::PictureButton* closeButton = nullptr;
+    widgets::TransparentLabel* clockLabel = nullptr;
+    widgets::TransparentLabel* forumLabel = nullptr;
+    widgets::TransparentLabel* communityLabel = nullptr;
     QTimer* clockTimer = nullptr;
     platform::FileDialog fileDialog;  // 通用对话框1
     platform::FontDialog fontDialog;  // 通用对话框2
     QSystemTrayIcon* trayIcon = nullptr;
-    platform::MenuPainter menuPainter;  // 超级菜单1
+    widgets::MenuPainter menuPainter;  // 超级菜单1
 
     // The six hidden top-level menus.
     QMenu* fileMenu = nullptr;

@@ -31,7 +31,7 @@ int app::programEntry(int argc, char** argv) {
     app::initGlobals();
     qAddPostRoutine(cleanUp);
     MainWindow* main = app::openMainWindow();
-    QObject::connect(main, &platform::FormWindow::closed, &application, &QCoreApplication::quit);
+    QObject::connect(main, &widgets::FormWindow::closed, &application, &QCoreApplication::quit);
     application.exec();
     delete main;
     return 0;

@@ -7,20 +7,20 @@
 #include "app/resources_access.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
 
 namespace {
 
 QLabel* makePicture(QWidget* parent, const QString& name, QRect place, const QString& picture) {
-    auto* box = platform::makeUnit<QLabel>(parent, name, place);
+    auto* box = widgets::makeUnit<QLabel>(parent, name, place);
     box->setPixmap(app::resourcePixmap(picture));
     return box;
 }
 
-platform::PictureButton* makeButton(QWidget* parent, const QString& name, QRect place,
-                                    const QString& picture, const QString& accessibleName) {
+widgets::PictureButton* makeButton(QWidget* parent, const QString& name, QRect place,
+                                   const QString& picture, const QString& accessibleName) {
     auto* button = app::makePictureButton(parent, name, place, app::statePictures(picture, 3));
     button->setAccessibleName(accessibleName);
     return button;

@@ -1,14 +1,14 @@
 #pragma once
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QLabel;
-namespace platform {
+namespace widgets {
 class PictureButton;
 class TransparentLabel;
-}  // namespace platform
+}  // namespace widgets
 
 // Asked when closing a modified document: save, end without saving, or go back.
-class SaveChangesWindow : public platform::FormWindow {
+class SaveChangesWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit SaveChangesWindow(QWidget* owner = nullptr);
@@ -17,15 +17,15 @@ public:
     void onDiscardButtonClicked();
     void onCancelButtonClicked();
 
-    QLabel* icon = nullptr;                              // 图片框2
-    platform::TransparentLabel* titleLabel = nullptr;    // 透明标签4
-    QLabel* banner = nullptr;                            // 图片框1
-    platform::PictureButton* saveButton = nullptr;       // 图形按钮1
-    platform::TransparentLabel* saveLabel = nullptr;     // 透明标签1
-    platform::PictureButton* discardButton = nullptr;    // 图形按钮2
-    platform::TransparentLabel* discardLabel = nullptr;  // 透明标签2
-    platform::PictureButton* returnButton = nullptr;     // 图形按钮3
-    platform::TransparentLabel* returnLabel = nullptr;   // 透明标签3
+    QLabel* icon = nullptr;                             // 图片框2
+    widgets::TransparentLabel* titleLabel = nullptr;    // 透明标签4
+    QLabel* banner = nullptr;                           // 图片框1
+    widgets::PictureButton* saveButton = nullptr;       // 图形按钮1
+    widgets::TransparentLabel* saveLabel = nullptr;     // 透明标签1
+    widgets::PictureButton* discardButton = nullptr;    // 图形按钮2
+    widgets::TransparentLabel* discardLabel = nullptr;  // 透明标签2
+    widgets::PictureButton* returnButton = nullptr;     // 图形按钮3
+    widgets::TransparentLabel* returnLabel = nullptr;   // 透明标签3
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,8 +8,8 @@
 
 #include "app/main_window.h"
 #include "app/resources_access.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/transparent_label.h"
 
 namespace {
 SplashState g_splash;
@@ -26,7 +26,7 @@ void app::resetSplashState() {
 SplashWindow::SplashWindow(QWidget* owner) : FormWindow(owner, Qt::FramelessWindowHint) {
     setFixedSize(513, 388);
     picture_ = app::resourcePixmap(QStringLiteral("welcome.jpg"));
-    welcomeLabel = platform::makeUnit<platform::TransparentLabel>(
+    welcomeLabel = widgets::makeUnit<widgets::TransparentLabel>(
         this, "透明标签1", {88, 320, 168, 32}, QStringLiteral("欢迎使用Tavelun"));
     welcomeLabel->setTextColour(QColor(0, 136, 255));
     QFont font = welcomeLabel->font();

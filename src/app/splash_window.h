@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QTimer;
-namespace platform {
+namespace widgets {
 class TransparentLabel;
 }
 
@@ -20,7 +20,7 @@ void resetSplashState();
 
 // The welcome window: shown modal while the main window is created, animates
 // "初始化中…" and closes itself after 1500 ms, making the main window visible.
-class SplashWindow : public platform::FormWindow {
+class SplashWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit SplashWindow(QWidget* owner = nullptr);
@@ -29,9 +29,9 @@ public:
     void onAnimationTimerTick();
     void onCloseTimerTick();
 
-    platform::TransparentLabel* welcomeLabel = nullptr;  // 透明标签1
-    QTimer* closeTimer = nullptr;                        // 时钟1
-    QTimer* animationTimer = nullptr;                    // 时钟2
+    widgets::TransparentLabel* welcomeLabel = nullptr;  // 透明标签1
+    QTimer* closeTimer = nullptr;                       // 时钟1
+    QTimer* animationTimer = nullptr;                   // 时钟2
 
 protected:
     void paintEvent(QPaintEvent* event) override;

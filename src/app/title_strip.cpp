@@ -9,8 +9,8 @@
 #include "app/program_info.h"
 #include "app/status_clock.h"
 #include "platform/platform.h"
-#include "platform/units/transparent_label.h"
-#include "platform/window_state.h"
+#include "widgets/transparent_label.h"
+#include "widgets/window_state.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ void popUpAtCursor(QMenu* menu, int offsetX) {
 
 // Shows the floating window, opening it (with the given owner) when it is not open.
 void showFloatingWindow(QWidget* owner) {
-    FloatingWindow* floating = platform::findOpen<FloatingWindow>();
+    FloatingWindow* floating = widgets::findOpen<FloatingWindow>();
     if (!floating)
-        floating = platform::openWindow<FloatingWindow>(owner, platform::Modality::Modeless);
+        floating = widgets::openWindow<FloatingWindow>(owner, widgets::Modality::Modeless);
     if (floating && !floating->isVisible()) floating->show();
 }
 
@@ -46,7 +46,7 @@ void MainWindow::onSettingsToolButtonClicked() {
 }
 
 void MainWindow::onMinimiseButtonClicked() {
-    platform::setDisplayState(this, platform::WindowState::Minimised);
+    widgets::setDisplayState(this, widgets::WindowState::Minimised);
     showFloatingWindow(this);
 }
 
@@ -64,11 +64,11 @@ void MainWindow::onTrayEvent(int code) {
         const QRect place = trayIcon ? trayIcon->geometry() : QRect();
         trayMenu->popup(place.isValid() ? place.center() : platform::sys().cursorPosition());
     } else if (code == 1) {
-        if (platform::displayState(this) != platform::WindowState::Normal) {
-            platform::setDisplayState(this, platform::WindowState::Normal);
+        if (widgets::displayState(this) != widgets::WindowState::Normal) {
+            widgets::setDisplayState(this, widgets::WindowState::Normal);
             activateWindow();
         } else {
-            platform::setDisplayState(this, platform::WindowState::Minimised);
+            widgets::setDisplayState(this, widgets::WindowState::Minimised);
             showFloatingWindow(nullptr);
         }
     }
@@ -83,5 +83,5 @@ void MainWindow::onShowFloatingWindowMenuItem() {
 }
 
 void MainWindow::onHideFloatingWindowMenuItem() {
-    if (FloatingWindow* floating = platform::findOpen<FloatingWindow>()) floating->hide();
+    if (FloatingWindow* floating = widgets::findOpen<FloatingWindow>()) floating->hide();
 }

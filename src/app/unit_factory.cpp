@@ -3,20 +3,20 @@
 #include <QPlainTextEdit>
 
 #include "app/resources_access.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
 
-platform::TransparentLabel* app::makeLabel(QWidget* parent, const QString& name, QRect place,
-                                           const QString& caption) {
-    auto* label = platform::makeUnit<platform::TransparentLabel>(parent, name, place, caption);
+widgets::TransparentLabel* app::makeLabel(QWidget* parent, const QString& name, QRect place,
+                                          const QString& caption) {
+    auto* label = widgets::makeUnit<widgets::TransparentLabel>(parent, name, place, caption);
     label->setTextColour(Qt::black);
     return label;
 }
 
 QPlainTextEdit* app::makeEditBox(QWidget* parent, const QString& name, QRect place,
                                  const QFont& font) {
-    auto* box = platform::makeUnit<QPlainTextEdit>(parent, name, place);
+    auto* box = widgets::makeUnit<QPlainTextEdit>(parent, name, place);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setFont(font);
     QPalette p = box->palette();
@@ -26,9 +26,9 @@ QPlainTextEdit* app::makeEditBox(QWidget* parent, const QString& name, QRect pla
     return box;
 }
 
-platform::PictureButton* app::makePictureButton(QWidget* parent, const QString& name, QRect place,
-                                                const QStringList& pictures) {
-    auto* button = platform::makeUnit<platform::PictureButton>(parent, name, place);
+widgets::PictureButton* app::makePictureButton(QWidget* parent, const QString& name, QRect place,
+                                               const QStringList& pictures) {
+    auto* button = widgets::makeUnit<widgets::PictureButton>(parent, name, place);
     QVector<QPixmap> pixmaps;
     for (const QString& picture : pictures) pixmaps << app::resourcePixmap(picture);
     button->setPictures(pixmaps);

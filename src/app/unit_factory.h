@@ -6,21 +6,21 @@
 class QFont;
 class QPlainTextEdit;
 class QWidget;
-namespace platform {
+namespace widgets {
 class PictureButton;
 class TransparentLabel;
-}  // namespace platform
+}  // namespace widgets
 
 namespace app {
 
 // A transparent label with black text.
-platform::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
-                                      const QString& caption);
+widgets::TransparentLabel* makeLabel(QWidget* parent, const QString& name, QRect place,
+                                     const QString& caption);
 // A multi-line edit box with a sunken border, black text on white, in the font.
 QPlainTextEdit* makeEditBox(QWidget* parent, const QString& name, QRect place, const QFont& font);
 // A picture button showing the named built-in pictures for its states.
-platform::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
-                                           const QStringList& pictures);
+widgets::PictureButton* makePictureButton(QWidget* parent, const QString& name, QRect place,
+                                          const QStringList& pictures);
 // "stem_0.png" … "stem_{count-1}.png".
 QStringList statePictures(const QString& stem, int count);
 

@@ -3,5 +3,5 @@
 #include "calendar/calendar_window.h"
 
 void MainWindow::onCalendarMenuItem() {
-    platform::openWindow<CalendarWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<CalendarWindow>(this, widgets::Modality::Modeless);
 }

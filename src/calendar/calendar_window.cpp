@@ -6,10 +6,10 @@
 
 #include "app/unit_factory.h"
 #include "platform/platform.h"
-#include "platform/units/drawing_board.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/transparent_label.h"
-#include "platform/units/up_down_edit.h"
+#include "widgets/drawing_board.h"
+#include "widgets/make_unit.h"
+#include "widgets/transparent_label.h"
+#include "widgets/up_down_edit.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ QFont songFont(int pixels) {
 }
 
 QFrame* makeFrame(QWidget* parent, const QString& name, QRect place, const QColor& colour) {
-    auto* frame = platform::makeUnit<QFrame>(parent, name, place);
+    auto* frame = widgets::makeUnit<QFrame>(parent, name, place);
     frame->setFrameShape(QFrame::NoFrame);
     setColours(frame, Qt::black, colour);
     return frame;
@@ -43,7 +43,7 @@ QFrame* makeFrame(QWidget* parent, const QString& name, QRect place, const QColo
 
 QLabel* makePlainLabel(QWidget* parent, const QString& name, QRect place, const QString& caption,
                        const QColor& text, const QColor& background) {
-    auto* label = platform::makeUnit<QLabel>(parent, name, place, caption);
+    auto* label = widgets::makeUnit<QLabel>(parent, name, place, caption);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAccessibleName(caption);
@@ -51,9 +51,9 @@ QLabel* makePlainLabel(QWidget* parent, const QString& name, QRect place, const 
     return label;
 }
 
-platform::UpDownEdit* makeNumberBox(QWidget* parent, const QString& name, QRect place, int minimum,
-                                    int maximum) {
-    auto* box = platform::makeUnit<platform::UpDownEdit>(parent, name, place, minimum, maximum);
+widgets::UpDownEdit* makeNumberBox(QWidget* parent, const QString& name, QRect place, int minimum,
+                                   int maximum) {
+    auto* box = widgets::makeUnit<widgets::UpDownEdit>(parent, name, place, minimum, maximum);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);  // 12 points
     box->setFont(arial);
@@ -104,7 +104,7 @@ void CalendarWindow::buildUnits() {
         label->setAlignment(Qt::AlignCenter);
     }
 
-    canvas = platform::makeUnit<platform::DrawingBoard>(this, "画板1", {0, 64, 456, 280});
+    canvas = widgets::makeUnit<widgets::DrawingBoard>(this, "画板1", {0, 64, 456, 280});
     canvas->setBackgroundColour(Qt::white);
     canvas->clear();
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/lunar_calendar.h"
+#include "formats/lunar_calendar.h"
 
 namespace {
 
@@ -81,12 +81,12 @@ static_assert(std::size(kRows) == 54);
 
 }  // namespace
 
-QString calendar::festivalNameForDate(platform::DateCode dateCode) {
-    const QDate date = platform::dateOfCode(dateCode);
+QString calendar::festivalNameForDate(formats::DateCode dateCode) {
+    const QDate date = formats::dateOfCode(dateCode);
     if (!date.isValid()) return {};
     // A leap month matches the rows of its namesake; outside the lunar table
     // the month stays 0 and no lunar row matches.
-    const platform::lunar::LunarDate ld = platform::lunar::toLunarDate(date);
+    const formats::lunar::LunarDate ld = formats::lunar::toLunarDate(date);
     int y = 0, gregorianMonth = 0, gregorianDay = 0;
     date.getDate(&y, &gregorianMonth, &gregorianDay);
     for (const Festival& row : kRows) {

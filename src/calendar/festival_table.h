@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/date_code.h"
+#include "formats/date_code.h"
 
 namespace calendar {
 
@@ -11,6 +11,6 @@ namespace calendar {
 // "2" commemoration or observance, "3" traditional lunar festival), or empty.
 // Gregorian rows match any valid date; lunar rows only dates the lunar table
 // holds.
-QString festivalNameForDate(platform::DateCode dateCode);
+QString festivalNameForDate(formats::DateCode dateCode);
 
 }  // namespace calendar

@@ -6,10 +6,10 @@
 #include "calendar/calendar_window.h"
 #include "calendar/festival_table.h"
 #include "calendar/month_texts.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "platform/platform.h"
-#include "platform/units/drawing_board.h"
-#include "platform/units/up_down_edit.h"
+#include "widgets/drawing_board.h"
+#include "widgets/up_down_edit.h"
 
 namespace {
 
@@ -22,15 +22,14 @@ const QColor kViolet(144, 0, 255);
 
 // Pixels left of the column's centre line that centre a 9-point Song text.
 int halfWidthOf(const QString& text) {
-    return 3 * static_cast<int>(platform::gbk::byteLength(text));
+    return 3 * static_cast<int>(formats::gbk::byteLength(text));
 }
 
 // The first that applies: the lunar day's own text, the festival, the lunar
 // month's name on its first day, the lunar day's name.
-void drawTextUnderDay(platform::DrawingBoard* canvas, platform::DateCode code,
-                      const platform::lunar::LunarDate& ld, int x, int y) {
-    const QString dayText =
-        platform::lunar::lunarDayText(ld.year, ld.month, ld.day, ld.isLeapMonth);
+void drawTextUnderDay(widgets::DrawingBoard* canvas, formats::DateCode code,
+                      const formats::lunar::LunarDate& ld, int x, int y) {
+    const QString dayText = formats::lunar::lunarDayText(ld.year, ld.month, ld.day, ld.isLeapMonth);
     if (!dayText.isEmpty()) {
         canvas->setTextColour(kBlue);
         canvas->drawText(x - 12, y, dayText);
@@ -46,7 +45,7 @@ void drawTextUnderDay(platform::DrawingBoard* canvas, platform::DateCode code,
     if (ld.day == 1) {
         const QString name = calendar::lunarMonthName(
             ld.month, ld.isLeapMonth,
-            platform::lunar::lunarMonthDays(ld.year, ld.month, ld.isLeapMonth));
+            formats::lunar::lunarMonthDays(ld.year, ld.month, ld.isLeapMonth));
         canvas->setTextColour(kViolet);
         canvas->drawText(x - halfWidthOf(name), y, name);
         return;
@@ -73,7 +72,7 @@ void CalendarWindow::drawCalendarMonth() {
     const int shownYear = static_cast<int>(year);
     const int shownMonth = static_cast<int>(month);
     const QDate first(shownYear, shownMonth, 1);
-    headerLabel->setText(calendar::headerText(shownYear, platform::lunar::toLunarDate(first)));
+    headerLabel->setText(calendar::headerText(shownYear, formats::lunar::toLunarDate(first)));
 
     int c = first.dayOfWeek() % 7;  // 0 Sunday
     const int days = first.daysInMonth();
@@ -93,7 +92,7 @@ void CalendarWindow::drawCalendarMonth() {
     for (int i = 1; i <= days; ++i) {
         const QDate date(shownYear, shownMonth, i);
         if (date == today) canvas->setTextBackground(kCyan);
-        const platform::lunar::LunarDate ld = platform::lunar::toLunarDate(date);
+        const formats::lunar::LunarDate ld = formats::lunar::toLunarDate(date);
         canvas->setFontFace(QStringLiteral("Arial"));
         canvas->setFontSize(18);
         canvas->setFontBold(true);
@@ -103,7 +102,7 @@ void CalendarWindow::drawCalendarMonth() {
         canvas->setFontFace(QStringLiteral("宋体"));
         canvas->setFontSize(9);
         canvas->setFontBold(false);
-        drawTextUnderDay(canvas, platform::dateCodeOf(shownYear, shownMonth, i), ld, x, y + 30);
+        drawTextUnderDay(canvas, formats::dateCodeOf(shownYear, shownMonth, i), ld, x, y + 30);
         if (c == 6) {
             c = 0;
             x = 38;

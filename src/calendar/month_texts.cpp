@@ -37,10 +37,10 @@ QString eraText(int year) {
     return QStringLiteral("◆共和国%1").arg(year - 1949);
 }
 
-QString headerText(int year, const platform::lunar::LunarDate& firstOfMonth) {
+QString headerText(int year, const formats::lunar::LunarDate& firstOfMonth) {
     return eraText(year) + QStringLiteral("年◆ 农历 ") +
-           platform::lunar::cycleYearName((firstOfMonth.year - 4) % 60 + 1) +
-           QStringLiteral("年〖") + platform::lunar::lunarYearText(firstOfMonth.year) +
+           formats::lunar::cycleYearName((firstOfMonth.year - 4) % 60 + 1) +
+           QStringLiteral("年〖") + formats::lunar::lunarYearText(firstOfMonth.year) +
            QStringLiteral("〗");
 }
 

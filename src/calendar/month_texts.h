@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/lunar_calendar.h"
+#include "formats/lunar_calendar.h"
 
 namespace calendar {
 
@@ -18,7 +18,7 @@ double boxNumber(const QString& text);
 QString eraText(int year);
 
 // The header line: era, cycle year and year text of the lunar year L1 lies in.
-QString headerText(int year, const platform::lunar::LunarDate& firstOfMonth);
+QString headerText(int year, const formats::lunar::LunarDate& firstOfMonth);
 
 // "一" to "十二".
 QString monthNumeral(int month);

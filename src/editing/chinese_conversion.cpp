@@ -7,7 +7,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <memory>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace editing {
 
@@ -33,7 +33,7 @@ const opencc::SimpleConverter* converter(ChineseScript to) {
 
 bool hasGbkForm(char32_t c) {
     if (c > 0xFFFF) return false;
-    return platform::gbk::hasForm(static_cast<char16_t>(c));
+    return formats::gbk::hasForm(static_cast<char16_t>(c));
 }
 
 // The code point at i; i moves past it.

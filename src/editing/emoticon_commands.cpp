@@ -3,5 +3,5 @@
 #include "editing/emoticon_window.h"
 
 void MainWindow::onEmoticonsMenuItem() {
-    platform::openWindow<EmoticonWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<EmoticonWindow>(this, widgets::Modality::Modeless);
 }

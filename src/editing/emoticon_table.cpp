@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace editing::emoticons {
 namespace {
@@ -174,7 +174,7 @@ QString pageCaption(int page) {
 }
 
 QString Emoticon::caption() const {
-    return encoding == Encoding::Gbk ? platform::gbk::decode(text) : QString::fromUtf8(text);
+    return encoding == Encoding::Gbk ? formats::gbk::decode(text) : QString::fromUtf8(text);
 }
 
 QRect Separator::rect() const {

@@ -7,10 +7,10 @@
 #include "app/add_text.h"
 #include "app/main_window.h"
 #include "editing/emoticon_table.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/separator_bar.h"
-#include "platform/units/tab_page.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/separator_bar.h"
+#include "widgets/tab_page.h"
+#include "widgets/transparent_label.h"
 
 namespace {
 
@@ -30,46 +30,46 @@ EmoticonWindow::EmoticonWindow(QWidget* owner) : FormWindow(owner) {
     move(50, 50);
 
     tabContainer =
-        platform::makeUnit<QTabWidget>(this, "高级选择夹1", editing::emoticons::kContainerRect);
+        widgets::makeUnit<QTabWidget>(this, "高级选择夹1", editing::emoticons::kContainerRect);
     QFont captionFont(QStringLiteral("宋体"));
     captionFont.setPixelSize(12);
     captionFont.setWeight(QFont::Normal);
     tabContainer->tabBar()->setFont(captionFont);
     for (int i = 0; i < editing::emoticons::kPageCount; ++i)
-        pages_.append(new platform::TabPage(tabContainer, editing::emoticons::pageCaption(i)));
+        pages_.append(new widgets::TabPage(tabContainer, editing::emoticons::pageCaption(i)));
 
     const editing::emoticons::Separator* bars = editing::emoticons::separatorTable();
     for (int i = 0; i < editing::emoticons::kSeparatorCount; ++i) {
-        platform::makeUnit<platform::SeparatorBar>(pages_[bars[i].page]->canvas(),
-                                                   QStringLiteral("分隔条%1").arg(bars[i].number),
-                                                   bars[i].rect());
+        widgets::makeUnit<widgets::SeparatorBar>(pages_[bars[i].page]->canvas(),
+                                                 QStringLiteral("分隔条%1").arg(bars[i].number),
+                                                 bars[i].rect());
     }
 
     const editing::emoticons::Emoticon* table = editing::emoticons::emoticonTable();
     for (int i = 0; i < editing::emoticons::kEmoticonCount; ++i) {
         const editing::emoticons::Emoticon& e = table[i];
-        auto* label = new platform::TransparentLabel(e.caption(), pages_[e.page]->canvas());
+        auto* label = new widgets::TransparentLabel(e.caption(), pages_[e.page]->canvas());
         label->setObjectName(QStringLiteral("透明标签%1").arg(e.label));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(labelRect(editing::emoticons::cellRect(e.page, e.row, e.column),
                                      label->fontMetrics().horizontalAdvance(label->caption())));
         const int number = e.label;
-        connect(label, &platform::TransparentLabel::leftButtonDown, this,
+        connect(label, &widgets::TransparentLabel::leftButtonDown, this,
                 [this, number](int x, int y) { onEmoticonLabelMouseDown(number, x, y); });
         labels_.insert(number, label);
     }
 }
 
-platform::TabPage* EmoticonWindow::page(int index) const {
+widgets::TabPage* EmoticonWindow::page(int index) const {
     return pages_.value(index);
 }
 
-platform::TransparentLabel* EmoticonWindow::label(int number) const {
+widgets::TransparentLabel* EmoticonWindow::label(int number) const {
     return labels_.value(number);
 }
 
 void EmoticonWindow::onEmoticonLabelMouseDown(int number, int, int) {
-    const platform::TransparentLabel* pressed = label(number);
+    const widgets::TransparentLabel* pressed = label(number);
     MainWindow* main = MainWindow::instance();
     if (!pressed || !main) return;
     app::document::addText(main->documentEditor, pressed->caption());

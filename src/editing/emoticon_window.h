@@ -4,31 +4,31 @@
 
 #include <QHash>
 
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QTabWidget;
 
-namespace platform {
+namespace widgets {
 class TabPage;
 class TransparentLabel;
-}  // namespace platform
+}  // namespace widgets
 
-class EmoticonWindow : public platform::FormWindow {
+class EmoticonWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit EmoticonWindow(QWidget* owner = nullptr);
 
     QTabWidget* tabContainer = nullptr;  // 高级选择夹1
 
-    platform::TabPage* page(int index) const;
+    widgets::TabPage* page(int index) const;
     // Label 透明标签N, or null.
-    platform::TransparentLabel* label(int number) const;
+    widgets::TransparentLabel* label(int number) const;
 
     // Left button down on label N: its caption at that moment goes into the
     // document at the caret. x and y are not used.
     void onEmoticonLabelMouseDown(int number, int x, int y);
 
 private:
-    QList<platform::TabPage*> pages_;
-    QHash<int, platform::TransparentLabel*> labels_;
+    QList<widgets::TabPage*> pages_;
+    QHash<int, widgets::TransparentLabel*> labels_;
 };

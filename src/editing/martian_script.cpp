@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace {
 
@@ -111,11 +111,11 @@ QString editing::convertMartianText(const QString& text, bool toMartian) {
     // The euro sign is the one character above ASCII of a single byte: on the bytes it
     // would pair with the next character's first byte, so it is kept like those below.
     const auto keptAsIs = [](char16_t c) {
-        return c == platform::gbk::kEuroSign || !platform::gbk::hasForm(c);
+        return c == formats::gbk::kEuroSign || !formats::gbk::hasForm(c);
     };
-    const QByteArray bytes = platform::gbk::encode(text);
-    if (bytes.count('?') == text.count(u'?') && !text.contains(QChar(platform::gbk::kEuroSign)))
-        return platform::gbk::decode(editing::convertMartianScript(bytes, toMartian));
+    const QByteArray bytes = formats::gbk::encode(text);
+    if (bytes.count('?') == text.count(u'?') && !text.contains(QChar(formats::gbk::kEuroSign)))
+        return formats::gbk::decode(editing::convertMartianScript(bytes, toMartian));
 
     // Encoding turned characters without a GBK form into '?'. Convert the runs between
     // them and keep them: the result is otherwise the same, as a lead byte before '?'
@@ -124,8 +124,8 @@ QString editing::convertMartianText(const QString& text, bool toMartian) {
     out.reserve(text.size());
     const auto convertRun = [&](qsizetype from, qsizetype to) {
         if (to > from)
-            out += platform::gbk::decode(editing::convertMartianScript(
-                platform::gbk::encode(QStringView(text).sliced(from, to - from)), toMartian));
+            out += formats::gbk::decode(editing::convertMartianScript(
+                formats::gbk::encode(QStringView(text).sliced(from, to - from)), toMartian));
     };
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -4,9 +4,9 @@
 #include "media/video_player_window.h"
 
 void MainWindow::onMp3PlayerMenuItem() {
-    platform::openWindow<Mp3PlayerWindow>(nullptr, platform::Modality::Modal);
+    widgets::openWindow<Mp3PlayerWindow>(nullptr, widgets::Modality::Modal);
 }
 
 void MainWindow::onVideoPlayerMenuItem() {
-    platform::openWindow<VideoPlayerWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<VideoPlayerWindow>(this, widgets::Modality::Modeless);
 }

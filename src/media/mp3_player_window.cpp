@@ -6,16 +6,16 @@
 
 #include "app/unit_factory.h"
 #include "platform/mp3_service.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/menu_rows.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/menu_rows.h"
+#include "widgets/transparent_label.h"
 
 Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("MP3播放器"));
     move(50, 50);
 
     menuBar = new QMenuBar(this);
-    platform::fillMenuBar<Mp3PlayerWindow>(
+    widgets::fillMenuBar<Mp3PlayerWindow>(
         menuBar, this,
         {{QStringLiteral("文件(&F)"),
           {{QStringLiteral("播放MP3(&P)"), &Mp3PlayerWindow::onPlayMp3MenuItem,
@@ -29,13 +29,13 @@ Mp3PlayerWindow::Mp3PlayerWindow(QWidget* owner) : FormWindow(owner) {
 
     promptLabel = app::makeLabel(client, QStringLiteral("透明标签1"), {8, 0, 160, 24},
                                  QStringLiteral("在此选择播放的MP3文件："));
-    fileNameBox = platform::makeUnit<QLineEdit>(client, "编辑框1", {6, 24, 173, 20});
+    fileNameBox = widgets::makeUnit<QLineEdit>(client, "编辑框1", {6, 24, 173, 20});
     browseButton =
-        platform::makeUnit<QPushButton>(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
-    playButton = platform::makeUnit<QPushButton>(client, QStringLiteral("按钮1"), {16, 56, 64, 24},
-                                                 QStringLiteral("播放MP3"));
-    stopButton = platform::makeUnit<QPushButton>(client, QStringLiteral("按钮2"), {104, 56, 64, 24},
-                                                 QStringLiteral("停止播放"));
+        widgets::makeUnit<QPushButton>(client, QStringLiteral("按钮3"), {183, 24, 26, 20}, "...");
+    playButton = widgets::makeUnit<QPushButton>(client, QStringLiteral("按钮1"), {16, 56, 64, 24},
+                                                QStringLiteral("播放MP3"));
+    stopButton = widgets::makeUnit<QPushButton>(client, QStringLiteral("按钮2"), {104, 56, 64, 24},
+                                                QStringLiteral("停止播放"));
 
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     fileDialog.settings.filter = QStringLiteral("MP3音频(*.mp3)|*.mp3");

@@ -4,17 +4,17 @@
 // after the window has closed.
 
 #include "platform/file_dialog.h"
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
 
-namespace platform {
+namespace widgets {
 class TransparentLabel;
 }
 
-class Mp3PlayerWindow : public platform::FormWindow {
+class Mp3PlayerWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit Mp3PlayerWindow(QWidget* owner = nullptr);
@@ -27,10 +27,10 @@ public:
     void onExitMenuItem();
 
     QMenuBar* menuBar = nullptr;
-    platform::TransparentLabel* promptLabel = nullptr;  // 透明标签1
-    QLineEdit* fileNameBox = nullptr;                   // 编辑框1
-    QPushButton* browseButton = nullptr;                // 按钮3
-    QPushButton* playButton = nullptr;                  // 按钮1
-    QPushButton* stopButton = nullptr;                  // 按钮2
-    platform::FileDialog fileDialog;                    // 通用对话框1
+    widgets::TransparentLabel* promptLabel = nullptr;  // 透明标签1
+    QLineEdit* fileNameBox = nullptr;                  // 编辑框1
+    QPushButton* browseButton = nullptr;               // 按钮3
+    QPushButton* playButton = nullptr;                 // 按钮1
+    QPushButton* stopButton = nullptr;                 // 按钮2
+    platform::FileDialog fileDialog;                   // 通用对话框1
 };

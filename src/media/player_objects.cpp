@@ -2,18 +2,18 @@
 
 namespace media {
 namespace {
-platform::MediaObject<platform::MediaControls> g_playerControls;
-platform::MediaObject<platform::MediaSettings> g_playerSettings;
+widgets::MediaObject<widgets::MediaControls> g_playerControls;
+widgets::MediaObject<widgets::MediaSettings> g_playerSettings;
 }  // namespace
 
-platform::MediaObject<platform::MediaControls>& playerControls() {
+widgets::MediaObject<widgets::MediaControls>& playerControls() {
     return g_playerControls;
 }
-platform::MediaObject<platform::MediaSettings>& playerSettings() {
+widgets::MediaObject<widgets::MediaSettings>& playerSettings() {
     return g_playerSettings;
 }
 
-void attachPlayerObjects(platform::MediaPlayerControl& player) {
+void attachPlayerObjects(widgets::MediaPlayerControl& player) {
     g_playerControls.reset();
     g_playerControls = player.controls();
     g_playerSettings.reset();

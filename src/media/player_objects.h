@@ -3,16 +3,16 @@
 // settings objects: empty at start, replaced each time the window is built,
 // released when the program ends.
 
-#include "platform/units/media_player.h"
+#include "widgets/media_player.h"
 
 namespace media {
 
-platform::MediaObject<platform::MediaControls>& playerControls();
-platform::MediaObject<platform::MediaSettings>& playerSettings();
+widgets::MediaObject<widgets::MediaControls>& playerControls();
+widgets::MediaObject<widgets::MediaSettings>& playerSettings();
 
 // Takes the unit's objects (letting go of the ones held before), turns
 // auto-start off and stretch-to-fit on.
-void attachPlayerObjects(platform::MediaPlayerControl& player);
+void attachPlayerObjects(widgets::MediaPlayerControl& player);
 
 void releaseMediaState();
 

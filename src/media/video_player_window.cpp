@@ -4,13 +4,13 @@
 
 #include "media/player_objects.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/media_player.h"
+#include "widgets/make_unit.h"
+#include "widgets/media_player.h"
 
 namespace {
 
 // Calls one transport command on the held controls (none held: nothing happens).
-void callControls(void (platform::MediaControls::*command)()) {
+void callControls(void (widgets::MediaControls::*command)()) {
     if (const auto& controls = media::playerControls()) ((*controls).*command)();
 }
 
@@ -21,7 +21,7 @@ VideoPlayerWindow::VideoPlayerWindow(QWidget* owner) : FormWindow(owner) {
     setOuterSize(400, 398);
     move(50, 50);
 
-    player = platform::makeUnit<platform::MediaPlayerControl>(this, "播放器", {2, 2, 390, 334});
+    player = widgets::makeUnit<widgets::MediaPlayerControl>(this, "播放器", {2, 2, 390, 334});
 
     struct Button {
         QPushButton** member;
@@ -36,7 +36,7 @@ VideoPlayerWindow::VideoPlayerWindow(QWidget* owner) : FormWindow(owner) {
         {&stopButton, "按钮_停止", 312, "停止", &VideoPlayerWindow::onStopButtonClicked},
     };
     for (const Button& b : buttons) {
-        auto* button = platform::makeUnit<QPushButton>(
+        auto* button = widgets::makeUnit<QPushButton>(
             this, QString::fromUtf8(b.name), {b.left, 337, 72, 24}, QString::fromUtf8(b.caption));
         connect(button, &QPushButton::clicked, this, b.handler);
         *b.member = button;
@@ -51,7 +51,7 @@ void VideoPlayerWindow::onCreated() {
 }
 
 void VideoPlayerWindow::onDestroyed() {
-    callControls(&platform::MediaControls::stop);
+    callControls(&widgets::MediaControls::stop);
     player->closeMedia();
 }
 
@@ -65,13 +65,13 @@ void VideoPlayerWindow::onOpenButtonClicked() {
 }
 
 void VideoPlayerWindow::onPlayButtonClicked() {
-    callControls(&platform::MediaControls::play);
+    callControls(&widgets::MediaControls::play);
 }
 
 void VideoPlayerWindow::onPauseButtonClicked() {
-    callControls(&platform::MediaControls::pause);
+    callControls(&widgets::MediaControls::pause);
 }
 
 void VideoPlayerWindow::onStopButtonClicked() {
-    callControls(&platform::MediaControls::stop);
+    callControls(&widgets::MediaControls::stop);
 }

@@ -4,15 +4,15 @@
 // owned by the main window; closing it stops the file.
 
 #include "platform/file_dialog.h"
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QPushButton;
 
-namespace platform {
+namespace widgets {
 class MediaPlayerControl;
 }
 
-class VideoPlayerWindow : public platform::FormWindow {
+class VideoPlayerWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit VideoPlayerWindow(QWidget* owner = nullptr);
@@ -24,10 +24,10 @@ public:
     void onPauseButtonClicked();
     void onStopButtonClicked();
 
-    platform::MediaPlayerControl* player = nullptr;  // 播放器
-    QPushButton* openButton = nullptr;               // 按钮_打开
-    QPushButton* playButton = nullptr;               // 按钮_播放
-    QPushButton* pauseButton = nullptr;              // 按钮_暂停
-    QPushButton* stopButton = nullptr;               // 按钮_停止
-    platform::FileDialog fileDialog;                 // 通用对话框
+    widgets::MediaPlayerControl* player = nullptr;  // 播放器
+    QPushButton* openButton = nullptr;              // 按钮_打开
+    QPushButton* playButton = nullptr;              // 按钮_播放
+    QPushButton* pauseButton = nullptr;             // 按钮_暂停
+    QPushButton* stopButton = nullptr;              // 按钮_停止
+    platform::FileDialog fileDialog;                // 通用对话框
 };

@@ -8,14 +8,14 @@
 #include "app/unit_factory.h"
 #include "options/info_texts.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/transparent_label.h"
 
 AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("关于 Tavelun"));
     setOuterSize(453, 249);
 
-    banner = platform::makeUnit<QLabel>(this, "图片框1", {0, -1, 448, 80});
+    banner = widgets::makeUnit<QLabel>(this, "图片框1", {0, -1, 448, 80});
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setPixmap(app::resourcePixmap(QStringLiteral("about_banner.bmp")));
 
@@ -32,20 +32,20 @@ AboutWindow::AboutWindow(QWidget* owner) : FormWindow(owner) {
     // The addresses in a size that fits their units.
     QFont linkFont = forumLabel->font();
     linkFont.setPixelSize(11);
-    for (platform::TransparentLabel* link : {forumLabel, blogLabel}) {
+    for (widgets::TransparentLabel* link : {forumLabel, blogLabel}) {
         link->setFont(linkFont);
         link->setTextColour(QColor(0, 0, 0xFF));
         link->setCursor(Qt::PointingHandCursor);
     }
 
     okButton =
-        platform::makeUnit<QPushButton>(this, "按钮1", {378, 184, 64, 32}, QStringLiteral("确定"));
+        widgets::makeUnit<QPushButton>(this, "按钮1", {378, 184, 64, 32}, QStringLiteral("确定"));
 
-    connect(versionLabel, &platform::TransparentLabel::leftButtonDown, this,
+    connect(versionLabel, &widgets::TransparentLabel::leftButtonDown, this,
             &AboutWindow::onVersionLabelMouseDown);
-    connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
+    connect(forumLabel, &widgets::TransparentLabel::leftButtonDown, this,
             &AboutWindow::onForumLabelMouseDown);
-    connect(blogLabel, &platform::TransparentLabel::leftButtonDown, this,
+    connect(blogLabel, &widgets::TransparentLabel::leftButtonDown, this,
             &AboutWindow::onBlogLabelMouseDown);
     connect(okButton, &QPushButton::clicked, this, &AboutWindow::onOkButtonClicked);
 }

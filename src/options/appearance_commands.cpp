@@ -8,12 +8,12 @@
 #include "options/menu_colour_presets.h"
 #include "options/menu_colour_window.h"
 #include "options/skin_window.h"
-#include "platform/units/edit_box_modes.h"
+#include "widgets/edit_box_modes.h"
 
 void MainWindow::onDefaultMenuColourMenuItem() {
-    const platform::MenuPainter::Colours defaults = platform::MenuPainter::defaultColours();
-    for (int role = 0; role < platform::MenuPainter::RoleCount; ++role)
-        menuPainter.setColour(platform::MenuPainter::Role(role), defaults[role]);
+    const widgets::MenuPainter::Colours defaults = widgets::MenuPainter::defaultColours();
+    for (int role = 0; role < widgets::MenuPainter::RoleCount; ++role)
+        menuPainter.setColour(widgets::MenuPainter::Role(role), defaults[role]);
 }
 
 void MainWindow::onMenuColourPresetMenuItem1() {
@@ -36,50 +36,50 @@ void MainWindow::onMenuColourPresetMenuItem6() {
 }
 
 void MainWindow::onCustomMenuColourMenuItem() {
-    platform::openWindow<MenuColourWindow>(this, platform::Modality::Modeless, &menuPainter);
+    widgets::openWindow<MenuColourWindow>(this, widgets::Modality::Modeless, &menuPainter);
 }
 
 void MainWindow::onInterfaceColourMenuItem() {
-    platform::openWindow<InterfaceColourWindow>(nullptr, platform::Modality::Modal);
+    widgets::openWindow<InterfaceColourWindow>(nullptr, widgets::Modality::Modal);
 }
 
 void MainWindow::onBackgroundColourMenuItem() {
-    platform::openWindow<BackgroundColourWindow>(nullptr, platform::Modality::Modal);
+    widgets::openWindow<BackgroundColourWindow>(nullptr, widgets::Modality::Modal);
 }
 
 void MainWindow::onScrollBarsMenuItem0() {
-    platform::setScrollBarMode(documentEditor, 0);
+    widgets::setScrollBarMode(documentEditor, 0);
 }
 void MainWindow::onScrollBarsMenuItem1() {
-    platform::setScrollBarMode(documentEditor, 1);
+    widgets::setScrollBarMode(documentEditor, 1);
 }
 void MainWindow::onScrollBarsMenuItem2() {
-    platform::setScrollBarMode(documentEditor, 2);
+    widgets::setScrollBarMode(documentEditor, 2);
 }
 void MainWindow::onScrollBarsMenuItem3() {
-    platform::setScrollBarMode(documentEditor, 3);
+    widgets::setScrollBarMode(documentEditor, 3);
 }
 
 void MainWindow::onBorderMenuItem0() {
-    platform::setBorderStyle(documentEditor, 0);
+    widgets::setBorderStyle(documentEditor, 0);
 }
 void MainWindow::onBorderMenuItem1() {
-    platform::setBorderStyle(documentEditor, 1);
+    widgets::setBorderStyle(documentEditor, 1);
 }
 void MainWindow::onBorderMenuItem2() {
-    platform::setBorderStyle(documentEditor, 2);
+    widgets::setBorderStyle(documentEditor, 2);
 }
 void MainWindow::onBorderMenuItem3() {
-    platform::setBorderStyle(documentEditor, 3);
+    widgets::setBorderStyle(documentEditor, 3);
 }
 void MainWindow::onBorderMenuItem4() {
-    platform::setBorderStyle(documentEditor, 4);
+    widgets::setBorderStyle(documentEditor, 4);
 }
 void MainWindow::onBorderMenuItem5() {
-    platform::setBorderStyle(documentEditor, 5);
+    widgets::setBorderStyle(documentEditor, 5);
 }
 
 void MainWindow::onTitleIconButtonClicked() {
-    platform::openWindow<SkinWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<SkinWindow>(this, widgets::Modality::Modeless);
     setBackgroundPicture(app::resourceBytes(QStringLiteral("title_strip.bmp")));
 }

@@ -2,22 +2,22 @@
 // Picks the document editor's background colour; every pick is applied at once.
 // Modal, without owner.
 
-#include "platform/colour.h"
-#include "platform/form_window.h"
+#include "formats/colour.h"
+#include "widgets/form_window.h"
 
-namespace platform {
+namespace widgets {
 class ColourPicker;
-}  // namespace platform
+}
 
-class BackgroundColourWindow : public platform::FormWindow {
+class BackgroundColourWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     // The picker's colour when the window opens.
-    static constexpr platform::Colour kStartColour = platform::colourOf(0, 224, 128);
+    static constexpr formats::Colour kStartColour = formats::colourOf(0, 224, 128);
 
     explicit BackgroundColourWindow(QWidget* owner);
 
-    platform::ColourPicker* picker = nullptr;  // 颜色选择器1
+    widgets::ColourPicker* picker = nullptr;  // 颜色选择器1
 
     void onColourChanged();
 };

@@ -8,8 +8,8 @@
 #include "app/program_info.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/transparent_label.h"
+#include "widgets/make_unit.h"
+#include "widgets/transparent_label.h"
 
 FeedbackWindow::FeedbackWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("提意见，共享欢乐"));
@@ -19,15 +19,15 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : FormWindow(owner) {
     setPalette(p);
     setAutoFillBackground(true);
 
-    auto* banner = platform::makeUnit<QLabel>(this, "图片框1", {0, 0, 328, 74});
+    auto* banner = widgets::makeUnit<QLabel>(this, "图片框1", {0, 0, 328, 74});
     auto* movie = new QMovie(QStringLiteral(":/feedback_banner.gif"), QByteArray(), banner);
     banner->setMovie(movie);
     movie->start();
 
-    markerBox = platform::makeUnit<QLineEdit>(banner, "编辑框1", {88, 16, 176, 24});
+    markerBox = widgets::makeUnit<QLineEdit>(banner, "编辑框1", {88, 16, 176, 24});
     markerBox->hide();
 
-    messageLabel = platform::makeUnit<platform::TransparentLabel>(
+    messageLabel = widgets::makeUnit<widgets::TransparentLabel>(
         this, "透明标签1", {0, 80, 328, 96},
         QStringLiteral("尊敬的用户，很高兴您选择使用Tavelun。\r\n"
                        "Tavelun在您的大力支持下，渐渐被大家认可\r\n"
@@ -39,9 +39,9 @@ FeedbackWindow::FeedbackWindow(QWidget* owner) : FormWindow(owner) {
     messageLabel->setWordWrap(true);
 
     suggestButton =
-        platform::makeUnit<QPushButton>(this, "按钮1", {48, 176, 88, 32}, QStringLiteral("提意见"));
+        widgets::makeUnit<QPushButton>(this, "按钮1", {48, 176, 88, 32}, QStringLiteral("提意见"));
     closeButton =
-        platform::makeUnit<QPushButton>(this, "按钮2", {176, 176, 88, 32}, QStringLiteral("关闭"));
+        widgets::makeUnit<QPushButton>(this, "按钮2", {176, 176, 88, 32}, QStringLiteral("关闭"));
     connect(suggestButton, &QPushButton::clicked, this, &FeedbackWindow::onSuggestButtonClicked);
     connect(closeButton, &QPushButton::clicked, this, &FeedbackWindow::onCloseButtonClicked);
 }

@@ -1,14 +1,14 @@
 #pragma once
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QLineEdit;
 class QPushButton;
-namespace platform {
+namespace widgets {
 class TransparentLabel;
 }
 
 // Asks once for suggestions; both buttons record that it was answered.
-class FeedbackWindow : public platform::FormWindow {
+class FeedbackWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit FeedbackWindow(QWidget* owner = nullptr);
@@ -18,7 +18,7 @@ public:
     void onCloseButtonClicked();
 
     QLineEdit* markerBox = nullptr;  // 编辑框1, hidden
-    platform::TransparentLabel* messageLabel = nullptr;
+    widgets::TransparentLabel* messageLabel = nullptr;
     QPushButton* suggestButton = nullptr;
     QPushButton* closeButton = nullptr;
 };

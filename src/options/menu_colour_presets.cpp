@@ -2,7 +2,7 @@
 
 namespace options {
 
-using platform::colourOf;
+using formats::colourOf;
 
 // Each: base, text, disabled text, highlight, bar 1, bar 2, menu bar 1 and 2
 // highlights, highlight border, separator; light enough under dark text.
@@ -36,10 +36,10 @@ const std::array<MenuColourPreset, 6> kMenuColourPresets = {{
       colourOf(160, 130, 90)}},
 }};
 
-void setMenuColourScheme(platform::MenuPainter& painter, int scheme) {
+void setMenuColourScheme(widgets::MenuPainter& painter, int scheme) {
     const bool preset = scheme >= 1 && scheme <= int(kMenuColourPresets.size());
     painter.setScheme(scheme, preset ? kMenuColourPresets[scheme - 1].colours
-                                     : platform::MenuPainter::defaultColours());
+                                     : widgets::MenuPainter::defaultColours());
 }
 
 }  // namespace options

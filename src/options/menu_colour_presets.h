@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "platform/menu_painter.h"
+#include "widgets/menu_painter.h"
 
 namespace options {
 
 struct MenuColourPreset {
-    const char* name;                        // the item's caption, UTF-8
-    platform::MenuPainter::Colours colours;  // in the order of MenuPainter::Role
+    const char* name;                       // the item's caption, UTF-8
+    widgets::MenuPainter::Colours colours;  // in the order of MenuPainter::Role
 };
 
 // Scheme n is row n - 1, in the submenu's order.
@@ -18,6 +18,6 @@ extern const std::array<MenuColourPreset, 6> kMenuColourPresets;
 
 // Scheme 1-6: its number and its ten colours on the painter; any other number
 // gives the painter's default colours.
-void setMenuColourScheme(platform::MenuPainter& painter, int scheme);
+void setMenuColourScheme(widgets::MenuPainter& painter, int scheme);
 
 }  // namespace options

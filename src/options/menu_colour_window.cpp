@@ -1,12 +1,12 @@
 #include "options/menu_colour_window.h"
 
 #include "app/unit_factory.h"
-#include "platform/units/colour_picker.h"
-#include "platform/units/make_unit.h"
+#include "widgets/colour_picker.h"
+#include "widgets/make_unit.h"
 
 namespace {
 
-using Painter = platform::MenuPainter;
+using Painter = widgets::MenuPainter;
 
 struct Row {
     const char* label;   // caption
@@ -36,7 +36,7 @@ const Row kRows[] = {
 
 }  // namespace
 
-MenuColourWindow::MenuColourWindow(QWidget* owner, platform::MenuPainter* painter)
+MenuColourWindow::MenuColourWindow(QWidget* owner, widgets::MenuPainter* painter)
     : FormWindow(owner), painter_(painter) {
     setWindowTitle(QStringLiteral("菜单颜色选择"));
     setOuterSize(316, 274);
@@ -45,9 +45,9 @@ MenuColourWindow::MenuColourWindow(QWidget* owner, platform::MenuPainter* painte
         const int y = 8 + 24 * k;
         app::makeLabel(this, QStringLiteral("透明标签%1").arg(k + 1), {0, y, k == 0 ? 96 : 104, 16},
                        QString::fromUtf8(row.label));
-        auto* picker = platform::makeUnit<platform::ColourPicker>(
-            this, QString::fromUtf8(row.picker), {88, y, 216, 16});
-        connect(picker, &platform::ColourPicker::colourChanged, this, row.handler);
+        auto* picker = widgets::makeUnit<widgets::ColourPicker>(this, QString::fromUtf8(row.picker),
+                                                                {88, y, 216, 16});
+        connect(picker, &widgets::ColourPicker::colourChanged, this, row.handler);
         pickers[row.role] = picker;
         ++k;
     }

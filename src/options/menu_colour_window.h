@@ -5,20 +5,20 @@
 
 #include <array>
 
-#include "platform/form_window.h"
-#include "platform/menu_painter.h"
+#include "widgets/form_window.h"
+#include "widgets/menu_painter.h"
 
-namespace platform {
+namespace widgets {
 class ColourPicker;
-}  // namespace platform
+}
 
-class MenuColourWindow : public platform::FormWindow {
+class MenuColourWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
-    MenuColourWindow(QWidget* owner, platform::MenuPainter* painter);
+    MenuColourWindow(QWidget* owner, widgets::MenuPainter* painter);
 
     // The picker of each custom colour, in the colours' order.
-    std::array<platform::ColourPicker*, platform::MenuPainter::RoleCount> pickers{};
+    std::array<widgets::ColourPicker*, widgets::MenuPainter::RoleCount> pickers{};
 
     void onBaseColourChanged();
     void onTextColourChanged();
@@ -32,7 +32,7 @@ public:
     void onSeparatorColourChanged();
 
 private:
-    void takeColour(platform::MenuPainter::Role role);
+    void takeColour(widgets::MenuPainter::Role role);
 
-    platform::MenuPainter* painter_;
+    widgets::MenuPainter* painter_;
 };

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 
 void MainWindow::onOptionsMenuItem() {
-    platform::openWindow<OptionsWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<OptionsWindow>(this, widgets::Modality::Modeless);
 }
 
 void MainWindow::onHelpMenuItem() {
@@ -56,9 +56,9 @@ void MainWindow::onCloseUpdateNoticeMenuItem() {
 }
 
 void MainWindow::onTrayAboutMenuItem() {
-    platform::openWindow<AboutWindow>(nullptr, platform::Modality::Modal);
+    widgets::openWindow<AboutWindow>(nullptr, widgets::Modality::Modal);
 }
 
 void MainWindow::onAboutMenuItem() {
-    platform::openWindow<AboutWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<AboutWindow>(this, widgets::Modality::Modeless);
 }

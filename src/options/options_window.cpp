@@ -13,9 +13,9 @@
 #include "platform/log_on_start.h"
 #include "platform/platform.h"
 #include "platform/shortcuts.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/tab_page.h"
-#include "platform/window_state.h"
+#include "widgets/make_unit.h"
+#include "widgets/tab_page.h"
+#include "widgets/window_state.h"
 
 namespace {
 
@@ -34,25 +34,25 @@ OptionsWindow::OptionsWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("设置"));
     setOuterSize(298, 208);
 
-    tabs = platform::makeUnit<QTabWidget>(this, "选择夹1", {1, 0, 290, 144});
-    QWidget* page = (new platform::TabPage(tabs, QStringLiteral("系统")))->canvas();
+    tabs = widgets::makeUnit<QTabWidget>(this, "选择夹1", {1, 0, 290, 144});
+    QWidget* page = (new widgets::TabPage(tabs, QStringLiteral("系统")))->canvas();
 
-    group = platform::makeUnit<QGroupBox>(page, "分组框1", {0, 16, 288, 88}, "");
-    blueBox = platform::makeUnit<QCheckBox>(page, "蓝色XP化", {8, 32, 104, 16}, "XP化界面-蓝色");
-    greenBox = platform::makeUnit<QCheckBox>(page, "选择框1", {8, 56, 104, 16}, "XP化界面-绿色");
+    group = widgets::makeUnit<QGroupBox>(page, "分组框1", {0, 16, 288, 88}, "");
+    blueBox = widgets::makeUnit<QCheckBox>(page, "蓝色XP化", {8, 32, 104, 16}, "XP化界面-蓝色");
+    greenBox = widgets::makeUnit<QCheckBox>(page, "选择框1", {8, 56, 104, 16}, "XP化界面-绿色");
     greenBox->setEnabled(false);
-    silverBox = platform::makeUnit<QCheckBox>(page, "选择框2", {8, 80, 104, 16}, "XP化界面-银色");
-    startMinimisedBox = platform::makeUnit<QCheckBox>(page, "选择框_启动时最小化",
-                                                      {120, 32, 120, 16}, "启动时最小化");
-    alwaysOnTopBox = platform::makeUnit<QCheckBox>(group, "选择框3", {119, 40, 96, 16}, "总在最前");
+    silverBox = widgets::makeUnit<QCheckBox>(page, "选择框2", {8, 80, 104, 16}, "XP化界面-银色");
+    startMinimisedBox = widgets::makeUnit<QCheckBox>(page, "选择框_启动时最小化",
+                                                     {120, 32, 120, 16}, "启动时最小化");
+    alwaysOnTopBox = widgets::makeUnit<QCheckBox>(group, "选择框3", {119, 40, 96, 16}, "总在最前");
     shortcutButton =
-        platform::makeUnit<QPushButton>(page, "按钮_桌面快捷", {7, 112, 80, 24}, "桌面快捷");
+        widgets::makeUnit<QPushButton>(page, "按钮_桌面快捷", {7, 112, 80, 24}, "桌面快捷");
     autoStartButton =
-        platform::makeUnit<QPushButton>(page, "按钮_自动启动", {104, 112, 80, 24}, "自动启动");
+        widgets::makeUnit<QPushButton>(page, "按钮_自动启动", {104, 112, 80, 24}, "自动启动");
     removeAutoStartButton =
-        platform::makeUnit<QPushButton>(page, "按钮_自动启动1", {200, 112, 80, 24}, "去除自动启动");
-    okButton = platform::makeUnit<QPushButton>(this, "按钮_保存", {152, 152, 58, 21}, "确 定");
-    cancelButton = platform::makeUnit<QPushButton>(this, "按钮_返回", {224, 152, 58, 21}, "取 消");
+        widgets::makeUnit<QPushButton>(page, "按钮_自动启动1", {200, 112, 80, 24}, "去除自动启动");
+    okButton = widgets::makeUnit<QPushButton>(this, "按钮_保存", {152, 152, 58, 21}, "确 定");
+    cancelButton = widgets::makeUnit<QPushButton>(this, "按钮_返回", {224, 152, 58, 21}, "取 消");
 
     connect(blueBox, &QCheckBox::clicked, this, &OptionsWindow::onBlueXpCheckClicked);
     connect(greenBox, &QCheckBox::clicked, this, &OptionsWindow::onGreenXpCheckClicked);
@@ -98,9 +98,9 @@ void OptionsWindow::onOkButtonClicked() {
     MainWindow* main = MainWindow::instance();
     if (startMinimisedBox->isChecked()) {
         app::writeSetting(app::settings::kStartMinimised, app::settings::kOn);
-        platform::setDisplayState(main, platform::WindowState::Minimised);
+        widgets::setDisplayState(main, widgets::WindowState::Minimised);
     } else {
-        platform::setDisplayState(main, platform::WindowState::Centred);
+        widgets::setDisplayState(main, widgets::WindowState::Centred);
         app::writeSetting(app::settings::kStartMinimised, app::settings::kOff);
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -8,7 +8,7 @@ class QTabWidget;
 
 // The stored options (visual style, start minimised, always on top) and the
 // desktop shortcut and log-on start commands.
-class OptionsWindow : public platform::FormWindow {
+class OptionsWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit OptionsWindow(QWidget* owner = nullptr);

@@ -9,11 +9,11 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
+#include "widgets/make_unit.h"
 
 namespace {
 
-void setMainWindowLayout(platform::PictureLayout layout) {
+void setMainWindowLayout(widgets::PictureLayout layout) {
     if (MainWindow* w = MainWindow::instance()) w->setPictureLayout(layout);
 }
 
@@ -23,13 +23,13 @@ SkinWindow::SkinWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("皮肤设置"));
     setOuterSize(364, 198);
 
-    platform::makeUnit<QLabel>(this, "标签1", {16, 24, 48, 24}, QStringLiteral("图片路径"));
-    pathBox = platform::makeUnit<QLineEdit>(this, "编辑框1", {72, 24, 192, 24});
-    openButton = platform::makeUnit<QPushButton>(this, "按钮1", {272, 24, 80, 24},
-                                                 QStringLiteral("打开图片"));
+    widgets::makeUnit<QLabel>(this, "标签1", {16, 24, 48, 24}, QStringLiteral("图片路径"));
+    pathBox = widgets::makeUnit<QLineEdit>(this, "编辑框1", {72, 24, 192, 24});
+    openButton = widgets::makeUnit<QPushButton>(this, "按钮1", {272, 24, 80, 24},
+                                                QStringLiteral("打开图片"));
 
-    platform::makeUnit<QLabel>(this, "标签2", {24, 65, 24, 88},
-                               QStringLiteral("请\r\n选\r\n择\r\n显\r\n示\r\n方\r\n式"));
+    widgets::makeUnit<QLabel>(this, "标签2", {24, 65, 24, 88},
+                              QStringLiteral("请\r\n选\r\n择\r\n显\r\n示\r\n方\r\n式"));
 
     struct Radio {
         QRadioButton** member;
@@ -61,16 +61,16 @@ SkinWindow::SkinWindow(QWidget* owner) : FormWindow(owner) {
     };
     auto* group = new QButtonGroup(this);
     for (const Radio& r : radios) {
-        auto* radio = platform::makeUnit<QRadioButton>(this, QString::fromUtf8(r.name), r.place,
-                                                       QString::fromUtf8(r.caption));
+        auto* radio = widgets::makeUnit<QRadioButton>(this, QString::fromUtf8(r.name), r.place,
+                                                      QString::fromUtf8(r.caption));
         group->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, r.handler);
         *r.member = radio;
     }
     stretchedRadio->setChecked(true);
 
-    clearButton = platform::makeUnit<QPushButton>(this, "按钮2", {160, 128, 80, 32},
-                                                  QStringLiteral("清除皮肤"));
+    clearButton = widgets::makeUnit<QPushButton>(this, "按钮2", {160, 128, 80, 32},
+                                                 QStringLiteral("清除皮肤"));
 
     fileDialog.settings.kind = platform::FileDialogKind::Open;
 
@@ -93,14 +93,14 @@ void SkinWindow::onClearSkinButtonClicked() {
 }
 
 void SkinWindow::onDisplayModeRadioClicked1() {
-    setMainWindowLayout(platform::PictureLayout::TopLeft);
+    setMainWindowLayout(widgets::PictureLayout::TopLeft);
 }
 void SkinWindow::onDisplayModeRadioClicked2() {
-    setMainWindowLayout(platform::PictureLayout::Tiled);
+    setMainWindowLayout(widgets::PictureLayout::Tiled);
 }
 void SkinWindow::onDisplayModeRadioClicked3() {
-    setMainWindowLayout(platform::PictureLayout::Centred);
+    setMainWindowLayout(widgets::PictureLayout::Centred);
 }
 void SkinWindow::onDisplayModeRadioClicked4() {
-    setMainWindowLayout(platform::PictureLayout::Stretched);
+    setMainWindowLayout(widgets::PictureLayout::Stretched);
 }

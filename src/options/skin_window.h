@@ -4,14 +4,14 @@
 // main window.
 
 #include "platform/file_dialog.h"
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class SkinWindow : public platform::FormWindow {
+class SkinWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit SkinWindow(QWidget* owner);

@@ -5,7 +5,7 @@
 #include "app/settings_store.h"
 #include "options/feedback_window.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
+#include "widgets/window_state.h"
 
 namespace options {
 
@@ -21,7 +21,7 @@ StoredOptions readStoredOptions() {
 
 void applyOptions(MainWindow& main, const StoredOptions& options) {
     if (options.visualStyle != 0) platform::appearance().setVisualStyle(options.visualStyle);
-    if (options.startMinimised) platform::setDisplayState(&main, platform::WindowState::Minimised);
+    if (options.startMinimised) widgets::setDisplayState(&main, widgets::WindowState::Minimised);
     if (options.alwaysOnTop) main.setAlwaysOnTop(true);
 }
 
@@ -29,7 +29,7 @@ void applyOptions(MainWindow& main, const StoredOptions& options) {
 
 void MainWindow::showFeedbackIfUnanswered() {
     if (app::readSetting(app::settings::kFeedbackAnswered).isEmpty())
-        platform::openWindow<FeedbackWindow>(nullptr, platform::Modality::Modal);
+        widgets::openWindow<FeedbackWindow>(nullptr, widgets::Modality::Modal);
 }
 
 void MainWindow::applyStoredOptions() {

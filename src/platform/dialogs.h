@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/font_record.h"
+#include "formats/font_record.h"
 
 class QFont;
 class QWidget;

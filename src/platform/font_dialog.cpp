@@ -9,7 +9,7 @@ namespace platform {
 void applyFontChoice(QWidget* unit, const FontChoice& choice) {
     FontRecord record = choice.font;
     record.angle = 0;
-    unit->setFont(platform::toQFont(record));
+    unit->setFont(formats::toQFont(record));
     QPalette palette = unit->palette();
     palette.setColor(QPalette::Text, QColor::fromRgb(choice.colour));
     unit->setPalette(palette);

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "platform/file_filter.h"
+#include "formats/file_filter.h"
 #include "platform/linux_platform.h"
 
 namespace platform {
@@ -83,7 +83,7 @@ bool LinuxDialogs::showFileDialog(FileDialogRequest& request, QWidget* owner) {
     const bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qtNameFilters(request.filter);
+    const QStringList filters = formats::qtNameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     // "*.bmp" and ".bmp" both complete a bare name with ".bmp".
     QString suffix = request.defaultExtension;

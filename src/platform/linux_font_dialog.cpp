@@ -27,7 +27,7 @@ void showColour(QPushButton* button, const QColor& colour) {
 bool LinuxDialogs::showFontDialog(FontChoice& choice, QWidget* owner) {
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("字体"));
-    auto* fonts = new QFontDialog(platform::toQFont(choice.font), &dialog);
+    auto* fonts = new QFontDialog(formats::toQFont(choice.font), &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOption(QFontDialog::NoButtons);
 
@@ -57,7 +57,7 @@ bool LinuxDialogs::showFontDialog(FontChoice& choice, QWidget* owner) {
     layout->addWidget(buttons);
 
     if (dialog.exec() != QDialog::Accepted) return false;
-    choice.font = platform::fontRecordOf(fonts->currentFont());
+    choice.font = formats::fontRecordOf(fonts->currentFont());
     choice.colour = colour.rgb();
     return true;
 }

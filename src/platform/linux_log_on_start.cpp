@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/desktop_entry.h"
+#include "formats/desktop_entry.h"
+#include "platform/launcher_file.h"
 #include "platform/log_on_start.h"
 #include "platform/shortcuts.h"
 

@@ -2,7 +2,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include "platform/picture.h"
+#include "formats/picture.h"
 #include "platform/picture_converter.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ public:
                          int) override {
         QFile in(source);
         if (target.isEmpty() || !in.open(QIODevice::ReadOnly)) return false;
-        const QImage image = decodePicture(in.readAll());
+        const QImage image = formats::decodePicture(in.readAll());
         if (image.isNull()) return false;
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly)) return false;

@@ -5,8 +5,9 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "platform/picture.h"
+#include "formats/picture.h"
 #include "platform/screen_capture.h"
+#include "platform/widget_picture.h"
 
 namespace platform {
 namespace {
@@ -21,7 +22,7 @@ public:
     QByteArray screenSnapshot() override {
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!available()) return {};
-        return bmpBytes(screen->grabWindow(0).toImage());
+        return formats::bmpBytes(screen->grabWindow(0).toImage());
     }
 
     QByteArray windowSnapshot(const WindowHandle& window) override {
@@ -41,14 +42,14 @@ private:
                 ? QImage()
                 : screen->grabWindow(0, visible.x(), visible.y(), visible.width(), visible.height())
                       .toImage();
-        if (visible == rect) return bmpBytes(part);
+        if (visible == rect) return formats::bmpBytes(part);
         QImage whole(rect.size(), QImage::Format_RGB32);
         whole.fill(Qt::black);
         if (!part.isNull()) {
             QPainter painter(&whole);
             painter.drawImage(visible.topLeft() - rect.topLeft(), part);
         }
-        return bmpBytes(whole);
+        return formats::bmpBytes(whole);
     }
 };
 

@@ -2,13 +2,13 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "platform/address.h"
+#include "formats/address.h"
 #include "platform/linux_platform.h"
 
 namespace platform {
 
 bool LinuxShell::openAddress(const QString& address) {
-    const QUrl url = addressToUrl(address);
+    const QUrl url = formats::addressToUrl(address);
     if (!url.isValid()) return false;
     return QDesktopServices::openUrl(url);
 }

@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/desktop_entry.h"
+#include "formats/desktop_entry.h"
+#include "platform/launcher_file.h"
 #include "platform/shortcuts.h"
 
 namespace platform {
@@ -34,8 +35,8 @@ public:
         const QString config =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         const QString folder =
-            desktopFolderFrom(fileBytes(config + QStringLiteral("/user-dirs.dirs")),
-                              qEnvironmentVariable("XDG_DESKTOP_DIR"), QDir::homePath());
+            formats::desktopFolderFrom(fileBytes(config + QStringLiteral("/user-dirs.dirs")),
+                                       qEnvironmentVariable("XDG_DESKTOP_DIR"), QDir::homePath());
         return QDir::cleanPath(folder) + u'/';
     }
 

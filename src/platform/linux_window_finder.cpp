@@ -1,7 +1,8 @@
 #include <QList>
 
+#include "formats/picture.h"
 #include "platform/linux_x11.h"
-#include "platform/picture.h"
+#include "platform/widget_picture.h"
 #include "platform/window_finder.h"
 
 namespace platform {

@@ -13,9 +13,9 @@
 #include "app/program_info.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/menu_rows.h"
-#include "platform/units/tab_page.h"
+#include "widgets/make_unit.h"
+#include "widgets/menu_rows.h"
+#include "widgets/tab_page.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ MultiReaderWindow::MultiReaderWindow(QWidget* owner) : FormWindow(owner) {
 }
 
 void MultiReaderWindow::buildPanes() {
-    tabContainer = platform::makeUnit<QTabWidget>(clientArea, "高级选择夹1", kContainerRect);
+    tabContainer = widgets::makeUnit<QTabWidget>(clientArea, "高级选择夹1", kContainerRect);
     QFont captionFont(QStringLiteral("宋体"));
     captionFont.setPixelSize(12);
     captionFont.setWeight(QFont::Normal);
     tabContainer->tabBar()->setFont(captionFont);
     for (int n = 1; n <= kPaneCount; ++n) {
-        auto* page = new platform::TabPage(tabContainer, pageCaption(n));
+        auto* page = new widgets::TabPage(tabContainer, pageCaption(n));
         pages_.append(page);
         panes_.append(makePane(page->canvas(), n));
     }
@@ -78,7 +78,7 @@ void MultiReaderWindow::buildPanes() {
 void MultiReaderWindow::buildMenus() {
     menuBar = new QMenuBar(this);
     using W = MultiReaderWindow;
-    std::vector<platform::MenuRow<W>> openers, colours, fonts;
+    std::vector<widgets::MenuRow<W>> openers, colours, fonts;
     for (int n = 1; n <= kPaneCount; ++n) {
         openers.push_back({QStringLiteral("打开第%1面").arg(numeral(n)),
                            [n](W& w) { w.onOpenPaneMenuItem(n); }, openShortcut(n)});
@@ -87,7 +87,7 @@ void MultiReaderWindow::buildMenus() {
         fonts.push_back({QStringLiteral("更改%1").arg(pageCaption(n)),
                          [n](W& w) { w.onChangePaneFontMenuItem(n); }});
     }
-    items_ = platform::fillMenuBar<W>(
+    items_ = widgets::fillMenuBar<W>(
         menuBar, this,
         {{QStringLiteral("打开"), openers},
          {QStringLiteral("页面调整"),
@@ -99,7 +99,7 @@ QPlainTextEdit* MultiReaderWindow::pane(int n) const {
     return panes_.value(n - 1);
 }
 
-platform::TabPage* MultiReaderWindow::page(int n) const {
+widgets::TabPage* MultiReaderWindow::page(int n) const {
     return pages_.value(n - 1);
 }
 

@@ -7,18 +7,18 @@
 
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QAction;
 class QMenuBar;
 class QPlainTextEdit;
 class QTabWidget;
 
-namespace platform {
+namespace widgets {
 class TabPage;
 }
 
-class MultiReaderWindow : public platform::FormWindow {
+class MultiReaderWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     static constexpr int kPaneCount = 10;
@@ -33,7 +33,7 @@ public:
 
     // Pane n (1 to 10): its edit box 编辑框n, or null.
     QPlainTextEdit* pane(int n) const;
-    platform::TabPage* page(int n) const;
+    widgets::TabPage* page(int n) const;
 
     // A menu item by its caption, or null.
     QAction* menuItem(const QString& caption) const;
@@ -48,7 +48,7 @@ private:
     void buildPanes();
     void buildMenus();
 
-    QList<platform::TabPage*> pages_;
+    QList<widgets::TabPage*> pages_;
     QList<QPlainTextEdit*> panes_;
     QHash<QString, QAction*> items_;
 };

@@ -4,30 +4,30 @@
 
 #include <QPointer>
 
-#include "platform/colour.h"
-#include "platform/form_window.h"
+#include "formats/colour.h"
+#include "widgets/form_window.h"
 
 class QPlainTextEdit;
 
-namespace platform {
+namespace widgets {
 class ColourPicker;
 class TransparentLabel;
-}  // namespace platform
+}  // namespace widgets
 
-class PaneColourWindow : public platform::FormWindow {
+class PaneColourWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     // The picker's colour when the window opens.
-    static constexpr platform::Colour kStartColour = platform::colourOf(128, 224, 0);
+    static constexpr formats::Colour kStartColour = formats::colourOf(128, 224, 0);
 
     // Serves pane paneNumber, whose edit box is pane.
     PaneColourWindow(QWidget* owner, QPlainTextEdit* pane, int paneNumber);
 
     int paneNumber() const { return paneNumber_; }
 
-    platform::TransparentLabel* promptLabel = nullptr;  // 透明标签1
-    platform::ColourPicker* picker = nullptr;           // 颜色选择器1
-    platform::TransparentLabel* adviceLabel = nullptr;  // 透明标签2
+    widgets::TransparentLabel* promptLabel = nullptr;  // 透明标签1
+    widgets::ColourPicker* picker = nullptr;           // 颜色选择器1
+    widgets::TransparentLabel* adviceLabel = nullptr;  // 透明标签2
 
     // A colour picked: the pane's background becomes it.
     void onColourChanged();

@@ -3,5 +3,5 @@
 #include "reader/multi_reader_window.h"
 
 void MainWindow::onMultiReaderMenuItem() {
-    platform::openWindow<MultiReaderWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<MultiReaderWindow>(this, widgets::Modality::Modeless);
 }

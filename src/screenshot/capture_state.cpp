@@ -1,6 +1,6 @@
 #include "screenshot/capture_state.h"
 
-#include "platform/picture.h"
+#include "formats/picture.h"
 
 namespace screenshot {
 
@@ -11,7 +11,7 @@ CaptureState& captureState() {
 
 void releaseScreenshotState() {
     captureState() = CaptureState();
-    platform::releasePictureCache();
+    formats::releasePictureCache();
 }
 
 }  // namespace screenshot

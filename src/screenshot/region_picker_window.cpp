@@ -5,29 +5,28 @@
 #include <QPainter>
 
 #include "app/main_window.h"
-#include "platform/picture.h"
+#include "formats/picture.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/picture_board.h"
-#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/screenshot_window.h"
+#include "widgets/make_unit.h"
+#include "widgets/picture_board.h"
+#include "widgets/window_state.h"
 
 RegionPickerWindow::RegionPickerWindow(QWidget* owner)
     : FormWindow(owner, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setBackgroundColour(platform::colourOf(255, 255, 255));
+    setBackgroundColour(formats::colourOf(255, 255, 255));
     resize(48, 33);
-    outerFrame = platform::makeUnit<QFrame>(this, QStringLiteral("外框"), {0, 0, 34, 33});
+    outerFrame = widgets::makeUnit<QFrame>(this, QStringLiteral("外框"), {0, 0, 34, 33});
     outerFrame->setAutoFillBackground(true);
     QPalette red = outerFrame->palette();
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     outerFrame->setPalette(red);
     outerFrame->hide();
-    innerFrame = platform::makeUnit<QFrame>(outerFrame, QStringLiteral("外框1"), {1, 1, 32, 31});
-    regionCanvas =
-        platform::makeUnit<platform::PictureBoard>(innerFrame, "区域画板", {0, 0, 31, 31});
+    innerFrame = widgets::makeUnit<QFrame>(outerFrame, QStringLiteral("外框1"), {1, 1, 32, 31});
+    regionCanvas = widgets::makeUnit<widgets::PictureBoard>(innerFrame, "区域画板", {0, 0, 31, 31});
     for (QWidget* unit : {static_cast<QWidget*>(this), static_cast<QWidget*>(outerFrame),
                           static_cast<QWidget*>(innerFrame), static_cast<QWidget*>(regionCanvas)})
         watchMouse(unit);
@@ -41,7 +40,7 @@ void RegionPickerWindow::watchMouse(QWidget* unit) {
 
 void RegionPickerWindow::onCreated() {
     const QByteArray& frozen = screenshot::captureState().frozenScreenPicture;
-    background_ = platform::decodePicture(frozen);
+    background_ = formats::decodePicture(frozen);
     regionCanvas->setPicture(frozen);
     const QSize screen = platform::sys().screenSize();
     setGeometry(0, 0, screen.width(), screen.height());
@@ -51,7 +50,7 @@ void RegionPickerWindow::onCreated() {
 void RegionPickerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, platform::toQColor(backgroundColour()));
+    painter.fillRect(area, formats::toQColor(backgroundColour()));
     if (!background_.isNull()) painter.drawImage(area.topLeft(), background_, area);
 }
 
@@ -95,7 +94,7 @@ void RegionPickerWindow::onRegionCanvasMouseDown() {
 }
 
 void RegionPickerWindow::onDestroyed() {
-    platform::setDisplayState(MainWindow::instance(), platform::WindowState::Normal);
+    widgets::setDisplayState(MainWindow::instance(), widgets::WindowState::Normal);
 }
 
 bool RegionPickerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -132,8 +131,8 @@ bool RegionPickerWindow::dispatchMouse(QEvent* event) {
 
 void ScreenshotWindow::onRegionCaptureMenuItem() {
     if (!screenshot::captureAvailable()) return;
-    platform::setDisplayState(this, platform::WindowState::Minimised);
+    widgets::setDisplayState(this, widgets::WindowState::Minimised);
     // The one before is released as the new one takes its place.
     screenshot::captureState().frozenScreenPicture = platform::screenCapture().screenSnapshot();
-    platform::openWindow<RegionPickerWindow>(nullptr, platform::Modality::Modeless);
+    widgets::openWindow<RegionPickerWindow>(nullptr, widgets::Modality::Modeless);
 }

@@ -3,22 +3,22 @@
 // a red frame, a click inside the frame captures what it holds. Borderless,
 // without owner.
 
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QFrame;
 
-namespace platform {
+namespace widgets {
 class PictureBoard;
 }
 
-class RegionPickerWindow : public platform::FormWindow {
+class RegionPickerWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit RegionPickerWindow(QWidget* owner = nullptr);
 
-    QFrame* outerFrame = nullptr;                    // 外框
-    QFrame* innerFrame = nullptr;                    // 外框1
-    platform::PictureBoard* regionCanvas = nullptr;  // 区域画板
+    QFrame* outerFrame = nullptr;                   // 外框
+    QFrame* innerFrame = nullptr;                   // 外框1
+    widgets::PictureBoard* regionCanvas = nullptr;  // 区域画板
 
     void onCreated() override;
     void onMouseDown();

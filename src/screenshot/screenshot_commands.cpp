@@ -3,5 +3,5 @@
 #include "screenshot/screenshot_window.h"
 
 void MainWindow::onScreenshotToolMenuItem() {
-    platform::openWindow<ScreenshotWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<ScreenshotWindow>(this, widgets::Modality::Modeless);
 }

@@ -5,22 +5,22 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "platform/picture.h"
+#include "formats/picture.h"
 #include "platform/picture_converter.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
 #include "platform/temp_folder.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/menu_rows.h"
-#include "platform/units/picture_board.h"
-#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
+#include "widgets/make_unit.h"
+#include "widgets/menu_rows.h"
+#include "widgets/picture_board.h"
+#include "widgets/window_state.h"
 
 namespace {
 
 QScrollBar* makeBar(Qt::Orientation orientation, QWidget* parent, const QString& name,
                     QRect place) {
-    auto* bar = platform::makeUnit<QScrollBar>(parent, name, place, orientation);
+    auto* bar = widgets::makeUnit<QScrollBar>(parent, name, place, orientation);
     bar->setRange(1, 100);
     bar->setEnabled(false);
     return bar;
@@ -46,11 +46,11 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
     buildMenus();
     clientArea = setOuterSize(635, 521, menuBar);
 
-    backPanel = platform::makeUnit<QLabel>(clientArea, "背景", {6, 6, 618, 463});
+    backPanel = widgets::makeUnit<QLabel>(clientArea, "背景", {6, 6, 618, 463});
 
-    viewport = platform::makeUnit<QFrame>(clientArea, "内背景", {8, 7, 599, 442});
+    viewport = widgets::makeUnit<QFrame>(clientArea, "内背景", {8, 7, 599, 442});
 
-    canvas = platform::makeUnit<platform::PictureBoard>(viewport, "画板1", {1, 1, 597, 440});
+    canvas = widgets::makeUnit<widgets::PictureBoard>(viewport, "画板1", {1, 1, 597, 440});
 
     horizontalBar =
         makeBar(Qt::Horizontal, clientArea, QStringLiteral("横向滚动条"), {7, 449, 600, 18});
@@ -67,7 +67,7 @@ ScreenshotWindow::ScreenshotWindow(QWidget* owner) : FormWindow(owner) {
 
 void ScreenshotWindow::buildMenus() {
     using W = ScreenshotWindow;
-    platform::fillMenuBar<W>(
+    widgets::fillMenuBar<W>(
         menuBar, this,
         {{QStringLiteral(" &J. 截  图         "),
           {{QStringLiteral("&W. 窗口及部件截图         "), &W::onWindowCaptureMenuItem},
@@ -82,9 +82,9 @@ void ScreenshotWindow::buildMenus() {
 
 void ScreenshotWindow::onFullScreenCaptureMenuItem() {
     if (!screenshot::captureAvailable()) return;
-    platform::setDisplayState(this, platform::WindowState::Minimised);
+    widgets::setDisplayState(this, widgets::WindowState::Minimised);
     canvas->setPicture(platform::screenCapture().screenSnapshot());
-    platform::setDisplayState(this, platform::WindowState::Normal);
+    widgets::setDisplayState(this, widgets::WindowState::Normal);
     screenshot::fitCaptureCanvas();
 }
 
@@ -127,16 +127,16 @@ void ScreenshotWindow::onSaveAsJpgMenuItem() {
 namespace screenshot {
 
 void fitCaptureCanvas() {
-    ScreenshotWindow* window = platform::findOpen<ScreenshotWindow>();
+    ScreenshotWindow* window = widgets::findOpen<ScreenshotWindow>();
     if (!window) return;
-    const QSize picture = platform::pictureSize(window->canvas->picture());
+    const QSize picture = formats::pictureSize(window->canvas->picture());
     fitBar(window->verticalBar, picture.height(), window->viewport->height());
     fitBar(window->horizontalBar, picture.width(), window->viewport->width());
     window->canvas->setGeometry(0, 0, picture.width(), picture.height());
 }
 
 void setCapturedPicture(const QByteArray& picture) {
-    if (ScreenshotWindow* window = platform::findOpen<ScreenshotWindow>())
+    if (ScreenshotWindow* window = widgets::findOpen<ScreenshotWindow>())
         window->canvas->setPicture(picture);
 }
 

@@ -4,30 +4,30 @@
 // owned by the main window.
 
 #include "platform/file_dialog.h"
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QFrame;
 class QLabel;
 class QMenuBar;
 class QScrollBar;
 
-namespace platform {
+namespace widgets {
 class PictureBoard;
 }
 
-class ScreenshotWindow : public platform::FormWindow {
+class ScreenshotWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit ScreenshotWindow(QWidget* owner = nullptr);
 
     QMenuBar* menuBar = nullptr;
     QWidget* clientArea = nullptr;
-    QLabel* backPanel = nullptr;               // 背景
-    QFrame* viewport = nullptr;                // 内背景
-    platform::PictureBoard* canvas = nullptr;  // 画板1
-    QScrollBar* horizontalBar = nullptr;       // 横向滚动条
-    QScrollBar* verticalBar = nullptr;         // 纵向滚动条
-    platform::FileDialog saveDialog;           // 通用对话框
+    QLabel* backPanel = nullptr;              // 背景
+    QFrame* viewport = nullptr;               // 内背景
+    widgets::PictureBoard* canvas = nullptr;  // 画板1
+    QScrollBar* horizontalBar = nullptr;      // 横向滚动条
+    QScrollBar* verticalBar = nullptr;        // 纵向滚动条
+    platform::FileDialog saveDialog;          // 通用对话框
 
     void onWindowCaptureMenuItem();
     void onFullScreenCaptureMenuItem();

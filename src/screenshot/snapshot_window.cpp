@@ -5,12 +5,12 @@
 #include "app/main_window.h"
 #include "platform/platform.h"
 #include "platform/screen_capture.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/picture_board.h"
 #include "platform/window_finder.h"
-#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/screenshot_window.h"
+#include "widgets/make_unit.h"
+#include "widgets/picture_board.h"
+#include "widgets/window_state.h"
 
 namespace {
 constexpr int kTickMs = 1000;
@@ -25,8 +25,8 @@ SnapshotWindow::SnapshotWindow(QWidget* owner)
     setPalette(pink);
     setAutoFillBackground(true);
     resize(65, 38);
-    snapshotCanvas = platform::makeUnit<platform::PictureBoard>(this, "快照画板", {1, 1, 37, 36});
-    connect(snapshotCanvas, &platform::PictureBoard::leftButtonDown, this,
+    snapshotCanvas = widgets::makeUnit<widgets::PictureBoard>(this, "快照画板", {1, 1, 37, 36});
+    connect(snapshotCanvas, &widgets::PictureBoard::leftButtonDown, this,
             &SnapshotWindow::onSnapshotCanvasMouseDown);
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("时钟1"));
@@ -73,20 +73,20 @@ void SnapshotWindow::onTimerTick() {
 
 void SnapshotWindow::onSnapshotCanvasMouseDown() {
     hide();
-    if (auto* tool = platform::findOpen<ScreenshotWindow>())
-        platform::setDisplayState(tool, platform::WindowState::Normal);
+    if (auto* tool = widgets::findOpen<ScreenshotWindow>())
+        widgets::setDisplayState(tool, widgets::WindowState::Normal);
     screenshot::setCapturedPicture(snapshotCanvas->picture());
     timer->stop();
     closeWindow();
 }
 
 void SnapshotWindow::onDestroyed() {
-    platform::setDisplayState(MainWindow::instance(), platform::WindowState::Normal);
+    widgets::setDisplayState(MainWindow::instance(), widgets::WindowState::Normal);
     screenshot::fitCaptureCanvas();
 }
 
 void ScreenshotWindow::onWindowCaptureMenuItem() {
     if (!screenshot::captureAvailable()) return;
-    platform::setDisplayState(this, platform::WindowState::Minimised);
-    platform::openWindow<SnapshotWindow>(nullptr, platform::Modality::Modeless);
+    widgets::setDisplayState(this, widgets::WindowState::Minimised);
+    widgets::openWindow<SnapshotWindow>(nullptr, widgets::Modality::Modeless);
 }

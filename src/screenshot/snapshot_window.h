@@ -3,21 +3,21 @@
 // or control under the pointer over it, in a pink border; a click on the copy
 // captures it. Borderless, without owner.
 
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QTimer;
 
-namespace platform {
+namespace widgets {
 class PictureBoard;
 }
 
-class SnapshotWindow : public platform::FormWindow {
+class SnapshotWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit SnapshotWindow(QWidget* owner = nullptr);
 
-    platform::PictureBoard* snapshotCanvas = nullptr;  // 快照画板
-    QTimer* timer = nullptr;                           // 时钟1
+    widgets::PictureBoard* snapshotCanvas = nullptr;  // 快照画板
+    QTimer* timer = nullptr;                          // 时钟1
 
     void onCreated() override;
     void onTimerTick();

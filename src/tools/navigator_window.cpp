@@ -2,9 +2,9 @@
 
 #include <QGroupBox>
 
-#include "platform/units/hyperlink_label.h"
-#include "platform/units/make_unit.h"
 #include "tools/tool_pictures.h"
+#include "widgets/hyperlink_label.h"
+#include "widgets/make_unit.h"
 
 namespace {
 
@@ -49,15 +49,15 @@ NavigatorWindow::NavigatorWindow(QWidget* owner) : FormWindow(owner) {
     setWindowIcon(tools::navigatorIcon());
     setOuterSize(371, 235);
 
-    group = platform::makeUnit<QGroupBox>(this, "分组框1", {1, 0, 360, 200},
-                                          QStringLiteral("在线导航"));
+    group =
+        widgets::makeUnit<QGroupBox>(this, "分组框1", {1, 0, 360, 200}, QStringLiteral("在线导航"));
 
     QFont linkFont(QStringLiteral("宋体"));
     linkFont.setPixelSize(12);
     linkFont.setUnderline(true);
     int number = 0;
     for (const Link& l : kLinks) {
-        auto* link = platform::makeUnit<platform::HyperlinkLabel>(
+        auto* link = widgets::makeUnit<widgets::HyperlinkLabel>(
             group, QStringLiteral("超级链接框%1").arg(++number), l.place,
             QString::fromUtf8(l.caption), QString::fromUtf8(l.address));
         link->setFont(linkFont);

@@ -4,22 +4,22 @@
 
 #include <QList>
 
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QGroupBox;
-namespace platform {
+namespace widgets {
 class HyperlinkLabel;
 }
 
-class NavigatorWindow : public platform::FormWindow {
+class NavigatorWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit NavigatorWindow(QWidget* owner = nullptr);
 
     QGroupBox* group = nullptr;  // 分组框1
     // 超级链接框N is link(N), 1 to 20.
-    platform::HyperlinkLabel* link(int number) const { return links_.value(number - 1); }
+    widgets::HyperlinkLabel* link(int number) const { return links_.value(number - 1); }
 
 private:
-    QList<platform::HyperlinkLabel*> links_;
+    QList<widgets::HyperlinkLabel*> links_;
 };

@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "platform/trash.h"
-#include "platform/units/make_unit.h"
+#include "widgets/make_unit.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ RecycleBinWindow::RecycleBinWindow(QWidget* owner) : FormWindow(owner) {
     setWindowTitle(QStringLiteral("清空回收站"));
     setOuterSize(187, 203);
 
-    showDialogsBox = platform::makeUnit<QCheckBox>(this, "选择框1", {40, 40, 120, 24},
-                                                   QStringLiteral("显示清空对话框"));
+    showDialogsBox = widgets::makeUnit<QCheckBox>(this, "选择框1", {40, 40, 120, 24},
+                                                  QStringLiteral("显示清空对话框"));
 
-    emptyButton = platform::makeUnit<QPushButton>(this, "按钮1", {40, 88, 104, 32},
-                                                  QStringLiteral("清空回收站"));
+    emptyButton = widgets::makeUnit<QPushButton>(this, "按钮1", {40, 88, 104, 32},
+                                                 QStringLiteral("清空回收站"));
     connect(emptyButton, &QPushButton::clicked, this, &RecycleBinWindow::onEmptyButtonClicked);
 }
 

@@ -2,12 +2,12 @@
 // Empties the user's trash, silently or with the question and progress shown.
 // Modeless, owned by the main window; stays open after emptying.
 
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 class QCheckBox;
 class QPushButton;
 
-class RecycleBinWindow : public platform::FormWindow {
+class RecycleBinWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit RecycleBinWindow(QWidget* owner = nullptr);

@@ -4,14 +4,14 @@
 
 #include "app/document_text.h"
 #include "app/main_window.h"
-#include "platform/form_window.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "platform/platform.h"
 #include "platform/power.h"
 #include "platform/process_starter.h"
 #include "platform/program_launcher.h"
 #include "tools/recycle_bin_window.h"
 #include "tools/web_addresses.h"
+#include "widgets/form_window.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void MainWindow::onRestartMenuItem() {
 }
 
 void MainWindow::onRunMenuItem() {
-    platform::processStarter().start(platform::gbk::decode(app::document::bytes(documentEditor)));
+    platform::processStarter().start(formats::gbk::decode(app::document::bytes(documentEditor)));
 }
 
 void MainWindow::onCalculatorMenuItem() {
@@ -79,5 +79,5 @@ void MainWindow::onQqChatMenuItem() {
 }
 
 void MainWindow::onEmptyRecycleBinMenuItem() {
-    platform::openWindow<RecycleBinWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<RecycleBinWindow>(this, widgets::Modality::Modeless);
 }

@@ -1,6 +1,6 @@
 #include "tools/web_addresses.h"
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace tools {
 namespace {
@@ -44,8 +44,8 @@ QByteArray formBytes(QStringView text) {
     qsizetype run = 0;  // start of the characters not yet written that GBK holds
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (platform::gbk::hasForm(c)) continue;
-        out += platform::gbk::encode(text.mid(run, i - run));
+        if (formats::gbk::hasForm(c)) continue;
+        out += formats::gbk::encode(text.mid(run, i - run));
         char32_t code = c;
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             code = QChar::surrogateToUcs4(c, text[++i].unicode());
@@ -54,7 +54,7 @@ QByteArray formBytes(QStringView text) {
         out += "&#" + QByteArray::number(uint(code)) + ';';
         run = i + 1;
     }
-    return out + platform::gbk::encode(text.mid(run));
+    return out + formats::gbk::encode(text.mid(run));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include "app/document_text.h"
 #include "app/main_window.h"
-#include "platform/form_window.h"
 #include "platform/platform.h"
 #include "tools/navigator_window.h"
 #include "tools/web_addresses.h"
 #include "tools/web_search_window.h"
+#include "widgets/form_window.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ void MainWindow::onSearchWordMeaningMenuItem() {
 }
 
 void MainWindow::onOnlineNavigationMenuItem() {
-    platform::openWindow<NavigatorWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<NavigatorWindow>(this, widgets::Modality::Modeless);
 }
 
 void MainWindow::onOnlineSearchMenuItem() {
-    platform::openWindow<WebSearchWindow>(this, platform::Modality::Modeless);
+    widgets::openWindow<WebSearchWindow>(this, widgets::Modality::Modeless);
 }

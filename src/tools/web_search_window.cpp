@@ -8,11 +8,11 @@
 #include "app/resources_access.h"
 #include "app/unit_factory.h"
 #include "platform/platform.h"
-#include "platform/units/make_unit.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
-#include "platform/units/window_drag.h"
 #include "tools/tool_pictures.h"
+#include "widgets/make_unit.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
+#include "widgets/window_drag.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     unitFont.setPixelSize(12);
     setFont(unitFont);
 
-    closeButton = platform::makeUnit<platform::PictureButton>(this, "关闭", {296, 0, 18, 15});
+    closeButton = widgets::makeUnit<widgets::PictureButton>(this, "关闭", {296, 0, 18, 15});
     closeButton->setPictures(tools::closeButtonPictures());
     closeButton->setAccessibleName(QStringLiteral("关闭"));
     closeButton->setCursor(app::arrowPointer());
@@ -63,13 +63,13 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     labels_.insert(1, promptLabel);
 
     searchBox =
-        platform::makeUnit<QLineEdit>(this, "编辑框1", {8, 48, 256, 24}, QStringLiteral("Pellora"));
+        widgets::makeUnit<QLineEdit>(this, "编辑框1", {8, 48, 256, 24}, QStringLiteral("Pellora"));
     QPalette boxColours = searchBox->palette();
     boxColours.setColor(QPalette::Base, Qt::white);
     boxColours.setColor(QPalette::Text, Qt::black);
     searchBox->setPalette(boxColours);
 
-    group = platform::makeUnit<QGroupBox>(this, "分组框1", {8, 72, 312, 80});
+    group = widgets::makeUnit<QGroupBox>(this, "分组框1", {8, 72, 312, 80});
     group->setAutoFillBackground(true);
     QPalette groupColours = group->palette();
     groupColours.setColor(QPalette::Window, kGroupColour);
@@ -79,7 +79,7 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
         auto* label = app::makeLabel(s.inGroup ? static_cast<QWidget*>(group) : this,
                                      QStringLiteral("透明标签%1").arg(s.number), s.place,
                                      QString::fromUtf8(s.caption));
-        connect(label, &platform::TransparentLabel::leftButtonDown, this, s.handler);
+        connect(label, &widgets::TransparentLabel::leftButtonDown, this, s.handler);
         label->raise();  // the one on the window lies over the group box
         labels_.insert(s.number, label);
     }
@@ -87,11 +87,11 @@ WebSearchWindow::WebSearchWindow(QWidget* owner)
     forumLabel =
         app::makeLabel(this, QStringLiteral("透明标签10"), {192, 150, 128, 16}, forumAddress);
     forumLabel->setTextColour(kForumColour);
-    connect(forumLabel, &platform::TransparentLabel::leftButtonDown, this,
+    connect(forumLabel, &widgets::TransparentLabel::leftButtonDown, this,
             &WebSearchWindow::onForumLabelMouseDown);
     labels_.insert(10, forumLabel);
 
-    new platform::WindowDrag(this);
+    new widgets::WindowDrag(this);
 }
 
 void WebSearchWindow::paintEvent(QPaintEvent* event) {

@@ -6,17 +6,17 @@
 #include <QHash>
 #include <QPixmap>
 
-#include "platform/form_window.h"
 #include "tools/web_addresses.h"
+#include "widgets/form_window.h"
 
 class QGroupBox;
 class QLineEdit;
-namespace platform {
+namespace widgets {
 class PictureButton;
 class TransparentLabel;
-}  // namespace platform
+}  // namespace widgets
 
-class WebSearchWindow : public platform::FormWindow {
+class WebSearchWindow : public widgets::FormWindow {
     Q_OBJECT
 public:
     explicit WebSearchWindow(QWidget* owner = nullptr);
@@ -32,13 +32,13 @@ public:
     void onNewsSearchLabelMouseDown();
     void onForumLabelMouseDown();
 
-    platform::PictureButton* closeButton = nullptr;     // 关闭
-    platform::TransparentLabel* promptLabel = nullptr;  // 透明标签1
-    QLineEdit* searchBox = nullptr;                     // 编辑框1
-    QGroupBox* group = nullptr;                         // 分组框1
-    platform::TransparentLabel* forumLabel = nullptr;   // 透明标签10
+    widgets::PictureButton* closeButton = nullptr;     // 关闭
+    widgets::TransparentLabel* promptLabel = nullptr;  // 透明标签1
+    QLineEdit* searchBox = nullptr;                    // 编辑框1
+    QGroupBox* group = nullptr;                        // 分组框1
+    widgets::TransparentLabel* forumLabel = nullptr;   // 透明标签10
     // 透明标签N is label(N), 1 to 10.
-    platform::TransparentLabel* label(int number) const { return labels_.value(number); }
+    widgets::TransparentLabel* label(int number) const { return labels_.value(number); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +47,6 @@ private:
     // Opens the row's search for the search box's whole content.
     void search(tools::Search row);
 
-    QHash<int, platform::TransparentLabel*> labels_;
+    QHash<int, widgets::TransparentLabel*> labels_;
     QPixmap background_;
 };

@@ -9,11 +9,11 @@
 
 #include "app/document_text.h"
 #include "app/save_changes_window.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
 #include "support/modal_driver.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
 
 using testing_support::AppTest;
 using testing_support::whenOpen;
@@ -46,7 +46,7 @@ public:
     explicit Answerer(Choice choice) {
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this, choice] {
-            SaveChangesWindow* w = platform::findOpen<SaveChangesWindow>();
+            SaveChangesWindow* w = widgets::findOpen<SaveChangesWindow>();
             if (!w || !w->isVisible()) return;
             ++shown;
             EXPECT_TRUE(w->isModal());
@@ -110,7 +110,7 @@ TEST_F(ClosingTest, OutcomeOfEachCloseCommand) {
             startWith(c.titled ? kFile : QString());
             if (c.modified) type(QStringLiteral("text"));
             fake.dialogs.fileDialogAnswers = {c.dialog};
-            QSignalSpy closed(window, &platform::FormWindow::closed);
+            QSignalSpy closed(window, &widgets::FormWindow::closed);
             Answerer answerer(c.choice);
 
             command(window);
@@ -128,7 +128,7 @@ TEST_F(ClosingTest, OutcomeOfEachCloseCommand) {
             }
             EXPECT_EQ(editor()->document()->isModified(), c.stillModified);
             EXPECT_EQ(editor()->toPlainText(), c.modified ? QStringLiteral("text") : QString());
-            EXPECT_FALSE(platform::findOpen<SaveChangesWindow>());
+            EXPECT_FALSE(widgets::findOpen<SaveChangesWindow>());
             delete window;
             window = nullptr;
         }
@@ -180,7 +180,7 @@ TEST_F(ClosingTest, ProgramsOwnCloseIsNotAskedAgain) {
     startWith(kFile);
     type(QStringLiteral("unsaved"));
     Answerer answerer(Choice::Return);
-    QSignalSpy closed(window, &platform::FormWindow::closed);
+    QSignalSpy closed(window, &widgets::FormWindow::closed);
     window->close();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(answerer.shown, 0);
@@ -191,7 +191,7 @@ TEST_F(ClosingTest, ProgramsOwnCloseIsNotAskedAgain) {
 TEST_F(ClosingTest, WindowManagerCloseAsksAgainWhileTextIsUnsaved) {
     startWith(kFile);
     type(QStringLiteral("unsaved"));
-    QSignalSpy closed(window, &platform::FormWindow::closed);
+    QSignalSpy closed(window, &widgets::FormWindow::closed);
     {
         Answerer back(Choice::Return);
         windowManagerClose(window);
@@ -225,7 +225,7 @@ TEST_F(ClosingTest, SaveChangesWindowAsDefined) {
             {"透明标签3", {96, 232, 216, 16}, "不做任何操作，直接返回编辑界面。"},
         };
         for (const Unit& u : labels) {
-            auto* label = w->findChild<platform::TransparentLabel*>(QString::fromUtf8(u.name));
+            auto* label = w->findChild<widgets::TransparentLabel*>(QString::fromUtf8(u.name));
             ASSERT_TRUE(label) << u.name;
             EXPECT_EQ(label->geometry(), u.place);
             EXPECT_EQ(label->caption(), QString::fromUtf8(u.caption));
@@ -237,7 +237,7 @@ TEST_F(ClosingTest, SaveChangesWindowAsDefined) {
             {"图形按钮3", {16, 224, 65, 27}},
         };
         for (const auto& [name, place] : buttons) {
-            auto* button = w->findChild<platform::PictureButton*>(QString::fromUtf8(name));
+            auto* button = w->findChild<widgets::PictureButton*>(QString::fromUtf8(name));
             ASSERT_TRUE(button) << name;
             EXPECT_EQ(button->geometry(), place);
         }

@@ -8,7 +8,7 @@
 
 #include "app/document_text.h"
 #include "app/settings_store.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
 
@@ -113,7 +113,7 @@ TEST_F(DocumentCommandsTest, NewOnUnmodifiedDocumentAsksNothing) {
 
 TEST_F(DocumentCommandsTest, OpenReadsTheFileAndRemembersIt) {
     startWith(kOther);
-    const QByteArray bytes = platform::gbk::encode(QStringLiteral("中文\r\n第二行\nend"));
+    const QByteArray bytes = formats::gbk::encode(QStringLiteral("中文\r\n第二行\nend"));
     fake.files.contents.insert(kFile, bytes);
     fake.dialogs.fileDialogAnswers = {kFile};
 
@@ -157,14 +157,14 @@ TEST_F(DocumentCommandsTest, PathGbkCannotHoldIsSavedToButNotStored) {
     fake.files.writes.clear();
     choose("保存&B");
     EXPECT_EQ(fake.files.writes, QStringList{emojiFile});
-    EXPECT_EQ(fake.files.contents.value(emojiFile), platform::gbk::encode(QStringLiteral("old新")));
+    EXPECT_EQ(fake.files.contents.value(emojiFile), formats::gbk::encode(QStringLiteral("old新")));
     EXPECT_FALSE(fake.files.contents.contains(QStringLiteral("/home/u/笔记?.txt")));
     EXPECT_EQ(fake.files.contents.value(fake.settingsPath()), settingsBefore);
 
     // The history entry opens what it names.
     app::document::setBytes(editor(), "other");
     choose("历史1");
-    EXPECT_EQ(shownBytes(), platform::gbk::encode(QStringLiteral("old新")));
+    EXPECT_EQ(shownBytes(), formats::gbk::encode(QStringLiteral("old新")));
 }
 
 TEST_F(DocumentCommandsTest, CancelledOpenStillShowsTheHistoryEntry) {
@@ -300,7 +300,7 @@ TEST_F(DocumentCommandsTest, TitledSaveWritesOverTheFileAndClearsTheFlag) {
 
     choose("保存&B");
 
-    const QByteArray expected = platform::gbk::encode(QStringLiteral("新的\r\n文字"));
+    const QByteArray expected = formats::gbk::encode(QStringLiteral("新的\r\n文字"));
     EXPECT_EQ(fake.files.contents.value(kFile), expected);
     EXPECT_TRUE(fake.dialogs.fileDialogs.isEmpty());
     EXPECT_FALSE(modified());
@@ -398,7 +398,7 @@ TEST_F(DocumentCommandsTest, ClearHistoryStoresBothKeysEmpty) {
     EXPECT_FALSE(historyShown());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), QStringLiteral("... ..."));
     EXPECT_EQ(window->currentDocumentPath(), kFile);
-    const QString file = platform::gbk::decode(fake.files.contents.value(fake.settingsPath()));
+    const QString file = formats::gbk::decode(fake.files.contents.value(fake.settingsPath()));
     EXPECT_TRUE(file.contains(QStringLiteral("文件路径=\r\n")) ||
                 file.endsWith(QStringLiteral("文件路径=")))
         << file.toStdString();
@@ -409,7 +409,7 @@ TEST_F(DocumentCommandsTest, ClearHistoryStoresBothKeysEmpty) {
 
 TEST_F(DocumentCommandsTest, PrintHandsTheTextAndTheEditorsFontToThePrinter) {
     startWith({});
-    app::document::setBytes(editor(), platform::gbk::encode(QStringLiteral("第一行\r\nline 2")));
+    app::document::setBytes(editor(), formats::gbk::encode(QStringLiteral("第一行\r\nline 2")));
     choose("打印");
     ASSERT_EQ(fake.dialogs.prints.size(), 1);
     EXPECT_EQ(fake.dialogs.prints[0].text, QStringLiteral("第一行\nline 2"));
@@ -437,7 +437,7 @@ TEST_F(DocumentCommandsTest, VerticalScrollBarFromThousandBytesOn) {
         SCOPED_TRACE(c.name);
         startWith({});
         ASSERT_EQ(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        app::document::setBytes(editor(), platform::gbk::encode(c.loaded));
+        app::document::setBytes(editor(), formats::gbk::encode(c.loaded));
         if (!c.typed.isEmpty()) type(c.typed);
         EXPECT_EQ(editor()->verticalScrollBarPolicy(),
                   c.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

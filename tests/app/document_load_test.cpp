@@ -16,13 +16,13 @@
 #include "app/document_text.h"
 #include "app/settings_store.h"
 #include "editing/emoticon_window.h"
-#include "platform/form_window.h"
-#include "platform/gbk.h"
-#include "platform/units/edit_box_modes.h"
-#include "platform/units/transparent_label.h"
+#include "formats/gbk.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
 #include "support/mixed_document.h"
+#include "widgets/edit_box_modes.h"
+#include "widgets/form_window.h"
+#include "widgets/transparent_label.h"
 
 using testing_support::AppTest;
 
@@ -130,8 +130,7 @@ TEST_F(DocumentLoadTest, FinishedFillEqualsAWholeOpen) {
 TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
     for (const char* way : {"Esc", "button"}) {
         SCOPED_TRACE(way);
-        app::document::setBytes(editor(),
-                                platform::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
+        app::document::setBytes(editor(), formats::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
         editor()->moveCursor(QTextCursor::End);
         editor()->insertPlainText(QStringLiteral("改"));
         QTextCursor caret = editor()->textCursor();
@@ -164,14 +163,14 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
         EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
         editor()->undo();  // its history is still there
         EXPECT_EQ(app::document::bytes(editor()),
-                  platform::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
+                  formats::gbk::encode(QStringLiteral("旧的\r\n第二行\n")));
         EXPECT_EQ(progress(), nullptr);
     }
 }
 
 TEST_F(DocumentLoadTest, CancelNeverWrapsALongLineOfThePreviousDocument) {
     // Wrapping a line this long takes seconds; one of a million characters, minutes.
-    app::document::setBytes(editor(), QByteArray(platform::kLongestWrappedLine * 2, 'a'));
+    app::document::setBytes(editor(), QByteArray(widgets::kLongestWrappedLine * 2, 'a'));
     ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QTextDocument* previous = editor()->document();
     bool wrapped = false;
@@ -230,13 +229,13 @@ TEST_F(DocumentLoadTest, CommandsDuringTheFillAreHeldOffAndSaySo) {
 
 TEST_F(DocumentLoadTest, AWindowLeftOpenAddsNothingDuringTheFill) {
     choose("字符表情");
-    EmoticonWindow* palette = platform::findOpen<EmoticonWindow>();
+    EmoticonWindow* palette = widgets::findOpen<EmoticonWindow>();
     ASSERT_TRUE(palette);
     const QByteArray bytes = testing_support::mixedDocumentBytes(2000, 5);
     startOpen(bytes);
     untilPartShown();
 
-    platform::TransparentLabel* label = palette->label(1);
+    widgets::TransparentLabel* label = palette->label(1);
     QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
     QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/add_text.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/gbk_bytes.h"
 
 namespace {
@@ -321,7 +321,7 @@ TEST(DocumentText, AddedTextOverLinesKeepsTheBreaksAround) {
     select(editor, 2, 4);
     app::document::addText(&editor, QStringLiteral("中"));
     EXPECT_EQ(app::document::bytes(&editor),
-              QByteArray("a\n") + platform::gbk::encode(u"中") + "\rc");
+              QByteArray("a\n") + formats::gbk::encode(u"中") + "\rc");
     editor.document()->undo();
     EXPECT_EQ(app::document::bytes(&editor), QByteArray("a\n\r\nb\rc"));
 }

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/document_program.h"
 #include "support/feedback_answer.h"
 #include "support/program_run.h"
@@ -22,7 +22,7 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
     ASSERT_TRUE(app.running());
     const QString document = QDir(app.folder()).filePath(QStringLiteral("note.txt"));
     const QByteArray original =
-        platform::gbk::encode(QStringLiteral("中文第一行\r\nsecond line\nthird")) +
+        formats::gbk::encode(QStringLiteral("中文第一行\r\nsecond line\nthird")) +
         QByteArray("\x80", 1);
     {
         QFile f(document);
@@ -32,7 +32,7 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
     ASSERT_TRUE(app.waitForMainWindow());
 
     ASSERT_TRUE(app.openThroughMenu(document));
-    const QByteArray storedPath = platform::gbk::encode(QStringLiteral("文件路径=") + document);
+    const QByteArray storedPath = formats::gbk::encode(QStringLiteral("文件路径=") + document);
     ASSERT_TRUE(eventually([&] { return app.settingsFile().contains(storedPath); }));
 
     // Type at the end of the text and save with Ctrl+B.
@@ -43,7 +43,7 @@ TEST(DocumentsEndToEnd, OpenEditSaveThroughTheFileMenu) {
         << fileBytes(document).toHex(' ').toStdString();
 
     const QByteArray stored = app.settingsFile();
-    EXPECT_TRUE(stored.contains(platform::gbk::encode(QStringLiteral("初始目录=") + document)));
+    EXPECT_TRUE(stored.contains(formats::gbk::encode(QStringLiteral("初始目录=") + document)));
     EXPECT_TRUE(stored.contains(storedPath));
 
     // Nothing is left unsaved: the close button ends the program.

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/document_program.h"
 #include "support/feedback_answer.h"
 #include "support/write_limits.h"
@@ -25,9 +25,9 @@ const QByteArray kSettings = testing_support::feedbackAnswerFile();
 const QString kMessageBox = QStringLiteral("TavelunV2.4");
 
 QByteArray settingsWithDocument(const QString& path) {
-    return kSettings + platform::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=%1\r\n"
-                                                            "[打开对话框]\r\n初始目录=%1\r\n")
-                                                 .arg(path));
+    return kSettings + formats::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=%1\r\n"
+                                                           "[打开对话框]\r\n初始目录=%1\r\n")
+                                                .arg(path));
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -77,7 +77,7 @@ TEST(FilesEndToEnd, SaveWithoutRoomKeepsTheFileAndTheText) {
         ASSERT_TRUE(app.running());
         ASSERT_TRUE(app.waitForMainWindow());
         ASSERT_TRUE(app.openThroughMenu(document));
-        const QByteArray stored = platform::gbk::encode(QStringLiteral("文件路径=") + document);
+        const QByteArray stored = formats::gbk::encode(QStringLiteral("文件路径=") + document);
         ASSERT_TRUE(eventually([&] { return app.settingsFile().contains(stored); }));
 
         app.typeAtEnd(typed);
@@ -142,9 +142,9 @@ TEST(FilesEndToEnd, PathsThatAreNoFilesLeaveTheDocument) {
             << fileBytes(copy).data();
         const QByteArray settings = app.settingsFile();
         EXPECT_TRUE(
-            settings.contains(platform::gbk::encode(QStringLiteral("文件路径=") + c.stored)));
+            settings.contains(formats::gbk::encode(QStringLiteral("文件路径=") + c.stored)));
         EXPECT_TRUE(
-            settings.contains(platform::gbk::encode(QStringLiteral("初始目录=") + c.stored)));
+            settings.contains(formats::gbk::encode(QStringLiteral("初始目录=") + c.stored)));
         EXPECT_FALSE(settings.contains(QFile::encodeName(c.opened)));
         EXPECT_TRUE(app.running());
     }

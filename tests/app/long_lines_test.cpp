@@ -7,13 +7,13 @@
 #include <QTextBlock>
 
 #include "app/document_load.h"
-#include "platform/units/edit_box_modes.h"
 #include "reader/multi_reader_window.h"
 #include "support/editor_fixture.h"
+#include "widgets/edit_box_modes.h"
 
 namespace {
 
-using platform::kLongestWrappedLine;
+using widgets::kLongestWrappedLine;
 
 const QString kFile = QStringLiteral("/home/u/一行.txt");
 
@@ -23,7 +23,7 @@ QByteArray lineOf(qsizetype n, bool word) {
     const QString piece = word ? QStringLiteral("x") : QStringLiteral("ab 中文,");
     QString line;
     while (line.size() < n) line += piece;
-    return platform::gbk::encode(line.left(n));
+    return formats::gbk::encode(line.left(n));
 }
 
 class LongLinesTest : public testing_support::EditorTest {
@@ -68,8 +68,8 @@ TEST_F(LongLinesTest, OpenedLongLineIsShownUnwrappedAndSavedUnchanged) {
             open(c.bytes);
             EXPECT_EQ(documentBytes(), c.bytes);
             EXPECT_EQ(wraps(), c.wrapped);
-            EXPECT_EQ(platform::holdsLongLine(editor()), !c.wrapped);
-            EXPECT_EQ(platform::scrollBarMode(editor()), 2);  // the 1000-byte rule still
+            EXPECT_EQ(widgets::holdsLongLine(editor()), !c.wrapped);
+            EXPECT_EQ(widgets::scrollBarMode(editor()), 2);  // the 1000-byte rule still
         }
     }
 }
@@ -81,7 +81,7 @@ TEST_F(LongLinesTest, ScrollBarItemsWrapOnlyOnceNoLongLineIsLeft) {
         open(lineOf(2 * kLongestWrappedLine, false));
         for (int mode = 0; mode < 4; ++mode) {
             choose(items[mode]);
-            EXPECT_EQ(platform::scrollBarMode(editor()), mode);
+            EXPECT_EQ(widgets::scrollBarMode(editor()), mode);
             EXPECT_FALSE(wraps()) << mode;
         }
         choose("无滚动条");
@@ -90,7 +90,7 @@ TEST_F(LongLinesTest, ScrollBarItemsWrapOnlyOnceNoLongLineIsLeft) {
             open("short\r\nlines\r\n");
         else
             choose(leave);
-        EXPECT_FALSE(platform::holdsLongLine(editor()));
+        EXPECT_FALSE(widgets::holdsLongLine(editor()));
         EXPECT_TRUE(wraps());
         for (int mode = 0; mode < 4; ++mode) {
             choose(items[mode]);
@@ -180,7 +180,7 @@ TEST_F(LongLinesTest, CancelledFillGivesBackTheWrappingOfThePreviousDocument) {
 
 TEST_F(LongLinesTest, ReaderPaneShowsALongLineUnwrapped) {
     window->menuItem(QStringLiteral("多面阅读"))->trigger();
-    auto* reader = platform::findOpen<MultiReaderWindow>();
+    auto* reader = widgets::findOpen<MultiReaderWindow>();
     ASSERT_TRUE(reader);
     const QByteArray longLine = "a\r\n" + lineOf(2 * kLongestWrappedLine, false);
     for (const qsizetype slice : {qsizetype(64), qsizetype(1) << 20}) {

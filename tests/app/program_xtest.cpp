@@ -3,8 +3,8 @@
 
 #include <QProcess>
 
-#include "platform/gbk.h"
-#include "platform/ini.h"
+#include "formats/gbk.h"
+#include "formats/ini.h"
 #include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/x_session.h"
@@ -121,7 +121,7 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
         EXPECT_TRUE(ts::waitUntil(
             [] { return !ts::findViewable(kClass, kFeedbackTitle, QSize(320, 214)); }));
         EXPECT_TRUE(ts::waitUntil([&] {
-            return platform::ini::readValue(
+            return formats::ini::readValue(
                        run.settingsFile(), QString::fromUtf8(ts::kFeedbackAnswer.section),
                        QString::fromUtf8(ts::kFeedbackAnswer.key)) == ts::feedbackAnswerValue();
         }));
@@ -135,8 +135,8 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
     }
 
     // The second start reads the file the first one wrote, now with a path.
-    ProgramRun run(writtenSettings + platform::gbk::encode(QStringLiteral(
-                                         "[Tavelun]\r\n文件路径=/tmp/笔记.txt\r\n")));
+    ProgramRun run(writtenSettings +
+                   formats::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=/tmp/笔记.txt\r\n")));
     ASSERT_TRUE(run.started());
     const std::optional<XWindow> main =
         awaitWindow([] { return ts::findViewable(kClass, kMainTitle, kMainSize); });
@@ -152,7 +152,7 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
 }
 
 TEST_F(ProgramTest, WindowsWrittenSettingsStartMinimisedAndOnTop) {
-    const QByteArray settings = platform::gbk::encode(
+    const QByteArray settings = formats::gbk::encode(
         ts::feedbackAnswerText() +
         QStringLiteral("[系统设置]\r\nXP风格=3\r\n启动时最小化=真\r\n总在最前=真\r\n"
                        "[Tavelun]\r\n文件路径=C:\\文档\\笔记.txt\r\n"));

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/feedback_answer.h"
 #include "support/program_run.h"
 #include "support/read_only_folder.h"
@@ -86,7 +86,7 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         // "关闭" answers it for good.
         ts::clickAt(feedback->geometry.topLeft() + QPoint(176 + 44, 176 + 16));
         ASSERT_TRUE(ts::waitUntil([&] {
-            return readAll(settings).contains(platform::gbk::encode(ts::feedbackAnswerKeyLine()));
+            return readAll(settings).contains(formats::gbk::encode(ts::feedbackAnswerKeyLine()));
         }));
 
         // Open the document through "文件" > "打开&D": the history keeps it.
@@ -111,7 +111,7 @@ TEST(SettingsFolder, ReadOnlyProgramFolderKeepsSettingsInTheUsersFolder) {
         ts::pressKey(QStringLiteral("Return"));
         ASSERT_TRUE(ts::waitUntil([&] {
             return readAll(settings).contains(
-                platform::gbk::encode(QStringLiteral("文件路径=") + document));
+                formats::gbk::encode(QStringLiteral("文件路径=") + document));
         }));
     }
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/deploy.ynk")));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/fake_platform.h"
 #include "support/feedback_answer.h"
 #include "support/qstring_printer.h"
@@ -15,7 +15,7 @@ TEST(SettingsStore, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
     EXPECT_FALSE(fake.files.fileExists(fake.settingsPath()));
     ASSERT_TRUE(app::writeSetting(app::settings::kLastDocument, QStringLiteral("/a/b.txt")));
     EXPECT_EQ(fake.files.contents.value(fake.settingsPath()),
-              platform::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=/a/b.txt\r\n")));
+              formats::gbk::encode(QStringLiteral("[Tavelun]\r\n文件路径=/a/b.txt\r\n")));
     EXPECT_EQ(app::readSetting(app::settings::kLastDocument), QStringLiteral("/a/b.txt"));
 }
 
@@ -48,7 +48,7 @@ TEST(SettingsStore, ClearedKeysStayAsEmptyValues) {
     app::writeSetting(app::settings::kLastDocument, QStringLiteral("/x.txt"));
     app::writeSetting(app::settings::kOpenDialogFolder, QString());
     app::writeSetting(app::settings::kLastDocument, QString());
-    EXPECT_EQ(platform::gbk::decode(fake.files.contents.value(fake.settingsPath())),
+    EXPECT_EQ(formats::gbk::decode(fake.files.contents.value(fake.settingsPath())),
               QStringLiteral("[打开对话框]\r\n初始目录=\r\n[Tavelun]\r\n文件路径=\r\n"));
 }
 

@@ -7,11 +7,11 @@
 #include "app/settings_store.h"
 #include "app/splash_window.h"
 #include "options/feedback_window.h"
-#include "platform/units/transparent_label.h"
-#include "platform/window_state.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
 #include "support/modal_driver.h"
+#include "widgets/transparent_label.h"
+#include "widgets/window_state.h"
 
 using testing_support::AppTest;
 using testing_support::whenOpen;
@@ -40,11 +40,11 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_FALSE(window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")), QString());
     EXPECT_EQ(fake.appearance.current, 1);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
     EXPECT_FALSE(window->isAlwaysOnTop());
     ASSERT_TRUE(window->trayIcon);
     EXPECT_EQ(window->trayIcon->toolTip(), QStringLiteral("TavelunV2.4"));
-    FloatingWindow* floating = platform::findOpen<FloatingWindow>();
+    FloatingWindow* floating = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(floating);
     EXPECT_TRUE(floating->isVisible());
     EXPECT_FALSE(floating->parentWidget());
@@ -66,7 +66,7 @@ TEST_F(StartupTest, WindowsWrittenSettingsAreApplied) {
     EXPECT_FALSE(feedbackShown);
     EXPECT_EQ(fake.appearance.current, 3);
     EXPECT_EQ(fake.appearance.history.first(), 1);  // blue first, then replaced
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_TRUE(window->isAlwaysOnTop());
     EXPECT_TRUE(window->submenu(QStringLiteral("历史记录"))->menuAction()->isVisible());
     EXPECT_EQ(window->menuItemCaption(QStringLiteral("历史1")),
@@ -85,7 +85,7 @@ TEST_F(StartupTest, UnknownStoredValuesChangeNothing) {
                QStringLiteral("系统设置/总在最前=假")});
     start();
     EXPECT_EQ(fake.appearance.current, 1);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
     EXPECT_FALSE(window->isAlwaysOnTop());
 }
 
@@ -130,22 +130,22 @@ TEST_F(StartupTest, WelcomeWindowAnimatesAndShowsTheMainWindowAsItCloses) {
     EXPECT_FALSE(mainVisibleBefore);
     EXPECT_TRUE(mainVisibleAfter);
     EXPECT_FALSE(trayUpWhenShown);
-    EXPECT_FALSE(platform::findOpen<SplashWindow>());
+    EXPECT_FALSE(widgets::findOpen<SplashWindow>());
 }
 
 // The welcome window closes only by its timer: a close asked for by the window
 // manager (Alt+F4) would end its modal loop with the main window never shown.
 TEST_F(StartupTest, WelcomeWindowStaysUntilItsCloseTimer) {
     MainWindow main;  // built, not shown yet
-    auto* splash = platform::openWindow<SplashWindow>(nullptr, platform::Modality::Modeless);
+    auto* splash = widgets::openWindow<SplashWindow>(nullptr, widgets::Modality::Modeless);
     ASSERT_TRUE(splash);
     EXPECT_FALSE(splash->close());
-    EXPECT_EQ(platform::findOpen<SplashWindow>(), splash);
+    EXPECT_EQ(widgets::findOpen<SplashWindow>(), splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_FALSE(main.isVisible());
 
     splash->onCloseTimerTick();
-    EXPECT_FALSE(platform::findOpen<SplashWindow>());
+    EXPECT_FALSE(widgets::findOpen<SplashWindow>());
     EXPECT_TRUE(main.isVisible());
 }
 

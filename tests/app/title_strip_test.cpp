@@ -9,12 +9,12 @@
 #include "app/floating_window.h"
 #include "app/program_info.h"
 #include "app/status_clock.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
-#include "platform/window_state.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
 #include "support/title_strip_buttons.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
+#include "widgets/window_state.h"
 
 using testing_support::AppTest;
 
@@ -74,7 +74,7 @@ TEST_F(TitleStripTest, MenuButtonsPopTheirMenuLeftOfAndBelowTheCursor) {
     fake.system.cursor = QPoint(300, 20);
     for (const auto& b : testing_support::kTitleStripButtons) {
         SCOPED_TRACE(b.name);
-        platform::PictureButton* button = window->*b.button;
+        widgets::PictureButton* button = window->*b.button;
         ASSERT_EQ(button->objectName(), QString::fromUtf8(b.name));
         QTest::mouseClick(button, Qt::LeftButton);
         QMenu* menu = window->*b.menu;
@@ -85,31 +85,31 @@ TEST_F(TitleStripTest, MenuButtonsPopTheirMenuLeftOfAndBelowTheCursor) {
 }
 
 TEST_F(TitleStripTest, TrayLeftClickTogglesTheMainWindow) {
-    FloatingWindow* atStart = platform::findOpen<FloatingWindow>();
+    FloatingWindow* atStart = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(atStart);
     atStart->onExitFloatingMenuItem();
     settle();
-    ASSERT_FALSE(platform::findOpen<FloatingWindow>());
+    ASSERT_FALSE(widgets::findOpen<FloatingWindow>());
 
     window->onTrayEvent(1);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
-    FloatingWindow* floating = platform::findOpen<FloatingWindow>();
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
+    FloatingWindow* floating = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(floating);  // opened again, without owner
     EXPECT_TRUE(floating->isVisible());
     EXPECT_FALSE(floating->parentWidget());
 
     window->onTrayEvent(1);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(floating->isVisible());  // nothing hides it on restoring
 
     window->onTrayEvent(1);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_EQ(floatingWindows(), QList<FloatingWindow*>{floating});
 
     // Codes other than 1 and 3 do nothing.
     for (int code : {0, 2, 4, 0x202}) window->onTrayEvent(code);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
@@ -119,14 +119,14 @@ TEST_F(TitleStripTest, TrayRightClickPopsTheTrayMenu) {
 }
 
 TEST_F(TitleStripTest, FloatingWindowLifeCycle) {
-    QPointer<FloatingWindow> first = platform::findOpen<FloatingWindow>();
+    QPointer<FloatingWindow> first = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->size(), QSize(48, 48));
 
     window->menuItem(QStringLiteral("隐藏"))->trigger();
     EXPECT_FALSE(first->isVisible());
-    EXPECT_EQ(platform::findOpen<FloatingWindow>(), first.data());  // hidden, still open
+    EXPECT_EQ(widgets::findOpen<FloatingWindow>(), first.data());  // hidden, still open
 
     window->menuItem(QStringLiteral("显示"))->trigger();
     EXPECT_TRUE(first->isVisible());
@@ -135,27 +135,27 @@ TEST_F(TitleStripTest, FloatingWindowLifeCycle) {
     first->menu->findChild<QAction*>(QStringLiteral("退出悬窗"))->trigger();
     settle();
     EXPECT_FALSE(first);
-    EXPECT_FALSE(platform::findOpen<FloatingWindow>());
+    EXPECT_FALSE(widgets::findOpen<FloatingWindow>());
 
     // "显示" after exiting opens a new one, owned by the main window.
     window->menuItem(QStringLiteral("显示"))->trigger();
-    FloatingWindow* second = platform::findOpen<FloatingWindow>();
+    FloatingWindow* second = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->parentWidget(), window);
 
     // Minimising meets the open one: still one floating window.
     QTest::mouseClick(window->minimiseButton, Qt::LeftButton);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_EQ(floatingWindows(), QList<FloatingWindow*>{second});
     EXPECT_TRUE(second->isVisible());
 
     // Exited, then the minimise button opens a fresh one.
-    platform::setDisplayState(window, platform::WindowState::Normal);
+    widgets::setDisplayState(window, widgets::WindowState::Normal);
     second->onExitFloatingMenuItem();
     settle();
     QTest::mouseClick(window->minimiseButton, Qt::LeftButton);
-    FloatingWindow* third = platform::findOpen<FloatingWindow>();
+    FloatingWindow* third = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(third);
     EXPECT_TRUE(third->isVisible());
     EXPECT_EQ(third->parentWidget(), window);
@@ -164,25 +164,25 @@ TEST_F(TitleStripTest, FloatingWindowLifeCycle) {
 
 TEST_F(TitleStripTest, ShowWindowLeavesAMinimisedWindowMinimised) {
     window->onMinimiseButtonClicked();
-    ASSERT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    ASSERT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     window->menuItem(QStringLiteral("显示窗口"))->trigger();
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(TitleStripTest, FloatingWindowOpensTheMainWindow) {
     window->onMinimiseButtonClicked();
-    FloatingWindow* floating = platform::findOpen<FloatingWindow>();
+    FloatingWindow* floating = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(floating);
     floating->menu->findChild<QAction*>(QStringLiteral("打开主界面"))->trigger();
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(platform::findOpen<FloatingWindow>(), floating);  // left as it was
+    EXPECT_EQ(widgets::findOpen<FloatingWindow>(), floating);  // left as it was
     EXPECT_TRUE(floating->isVisible());
 }
 
 TEST_F(TitleStripTest, FloatingWindowRightClickPopsItsMenu) {
-    FloatingWindow* floating = platform::findOpen<FloatingWindow>();
+    FloatingWindow* floating = widgets::findOpen<FloatingWindow>();
     ASSERT_TRUE(floating);
     QTest::mouseClick(floating->picture, Qt::RightButton);
     EXPECT_EQ(QApplication::activePopupWidget(), floating->menu);
@@ -219,7 +219,7 @@ QList<int> inkedColumns(QWidget* label) {
 // within its place: in the program's face, in a wider face (as where the Song
 // face is missing and a fallback shows it), and in a far narrower place.
 TEST_F(TitleStripTest, ForumLabelShowsItsWholeCaption) {
-    platform::TransparentLabel* label = window->forumLabel;
+    widgets::TransparentLabel* label = window->forumLabel;
     const QString caption = QStringLiteral("交流论坛：") + forumAddress;
     ASSERT_EQ(label->caption(), caption);
     EXPECT_EQ(label->geometry(), QRect(320, 608, 248, 16));

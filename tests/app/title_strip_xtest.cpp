@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QTest>
 
-#include "platform/units/picture_button.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
 #include "support/title_strip_buttons.h"
 #include "support/x_session.h"
+#include "widgets/picture_button.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(TitleStripOnScreen, EachButtonPopsItsMenuAtTheCursorOffset) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     for (const auto& b : testing_support::kTitleStripButtons) {
         SCOPED_TRACE(b.name);
-        platform::PictureButton* button = window->*b.button;
+        widgets::PictureButton* button = window->*b.button;
         const QPoint centre = button->mapToGlobal(button->rect().center());
         QCursor::setPos(centre);
         ASSERT_TRUE(testing_support::waitUntil([&] { return QCursor::pos() == centre; }));

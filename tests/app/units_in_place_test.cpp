@@ -20,7 +20,6 @@
 #include "options/menu_colour_window.h"
 #include "options/options_window.h"
 #include "options/skin_window.h"
-#include "platform/units/tab_page.h"
 #include "reader/multi_reader_window.h"
 #include "reader/pane_colour_window.h"
 #include "screenshot/region_picker_window.h"
@@ -30,6 +29,7 @@
 #include "tools/navigator_window.h"
 #include "tools/recycle_bin_window.h"
 #include "tools/web_search_window.h"
+#include "widgets/tab_page.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ namespace {
 bool isPart(const QWidget* w) {
     if (w->objectName().startsWith(QLatin1String("qt_"))) return true;
     if (qobject_cast<const QTabBar*>(w->parentWidget())) return true;  // its scroll buttons
-    auto* page = qobject_cast<const platform::TabPage*>(w->parentWidget());
+    auto* page = qobject_cast<const widgets::TabPage*>(w->parentWidget());
     return page && page->canvas() == w;
 }
 
@@ -66,8 +66,8 @@ class UnitsInPlaceTest : public testing_support::AppTest {};
 TEST_F(UnitsInPlaceTest, EveryNamedUnitOfEveryWindowLiesInsideItsHolder) {
     start();
     auto* reader = new MultiReaderWindow(window);
-    const std::function<platform::FormWindow*()> windows[] = {
-        [&]() -> platform::FormWindow* { return window; },
+    const std::function<widgets::FormWindow*()> windows[] = {
+        [&]() -> widgets::FormWindow* { return window; },
         [] { return new SplashWindow; },
         [&] { return new SaveChangesWindow(window); },
         [] { return new FloatingWindow; },
@@ -93,9 +93,9 @@ TEST_F(UnitsInPlaceTest, EveryNamedUnitOfEveryWindowLiesInsideItsHolder) {
     };
     QList<Overhang> found;
     QSet<QString> classes;
-    QList<platform::FormWindow*> unowned;  // the welcome window refuses to be closed
+    QList<widgets::FormWindow*> unowned;  // the welcome window refuses to be closed
     for (const auto& make : windows) {
-        platform::FormWindow* built = make();
+        widgets::FormWindow* built = make();
         if (built != window) {
             built->onCreated();
             built->show();

@@ -7,8 +7,8 @@
 
 #include "app/document_commands.h"
 #include "app/save_changes_window.h"
-#include "platform/units/picture_button.h"
 #include "support/editor_fixture.h"
+#include "widgets/picture_button.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(UnsavedTextTest, CloseAfterConversionStillAsks) {
     QTimer answer;
     answer.setInterval(1);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        SaveChangesWindow* w = platform::findOpen<SaveChangesWindow>();
+        SaveChangesWindow* w = widgets::findOpen<SaveChangesWindow>();
         if (!w || !w->isVisible()) return;
         asked = true;
         w->returnButton->click();

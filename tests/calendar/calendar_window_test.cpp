@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/lunar_calendar.h"
-#include "platform/units/drawing_board.h"
-#include "platform/units/transparent_label.h"
-#include "platform/units/up_down_edit.h"
+#include "formats/lunar_calendar.h"
 #include "support/app_fixture.h"
 #include "support/fake_platform.h"
 #include "support/qstring_printer.h"
 #include "support/screen_checks.h"
+#include "widgets/drawing_board.h"
+#include "widgets/transparent_label.h"
+#include "widgets/up_down_edit.h"
 
 using testing_support::inkPixels;
 using testing_support::pixelsNear;
@@ -38,7 +38,7 @@ const QColor kBlack(0, 0, 0);
 const QString kYearMessage = QStringLiteral("※※ 年份应在1902-2047之间 ※※");
 const QString kMonthMessage = QStringLiteral("※※ 月份数应在 1-12 之间\u3000※※");
 
-using DrawnText = platform::DrawingBoard::DrawnText;
+using DrawnText = widgets::DrawingBoard::DrawnText;
 
 // Where a day's number column centre and row top lie, from the calendar itself:
 // seven columns from Sunday, 64 pixels apart from 38, rows sharing 270 pixels.
@@ -57,7 +57,7 @@ Cell cellOf(const QDate& date) {
 class CalendarWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = platform::openWindow<CalendarWindow>(nullptr, platform::Modality::Modeless);
+        window = widgets::openWindow<CalendarWindow>(nullptr, widgets::Modality::Modeless);
         ASSERT_TRUE(window);
     }
     void TearDown() override {
@@ -155,7 +155,7 @@ TEST_F(CalendarWindowTest, EveryUnitOfTheDefinition) {
             EXPECT_EQ(p.color(isBox ? QPalette::Text : QPalette::WindowText), u.text);
         }
         if (u.background.isValid()) {
-            if (auto* board = qobject_cast<platform::DrawingBoard*>(unit)) {
+            if (auto* board = qobject_cast<widgets::DrawingBoard*>(unit)) {
                 EXPECT_EQ(board->backgroundColour(), u.background);
             } else {
                 const bool isBox = qobject_cast<QLineEdit*>(unit);
@@ -166,7 +166,7 @@ TEST_F(CalendarWindowTest, EveryUnitOfTheDefinition) {
             EXPECT_FALSE(unit->autoFillBackground());
         }
     }
-    EXPECT_TRUE(qobject_cast<platform::TransparentLabel*>(window->clockCaption));
+    EXPECT_TRUE(qobject_cast<widgets::TransparentLabel*>(window->clockCaption));
 
     // Fonts: the bar's Song texts 14 pixels high, the boxes Arial 12 points.
     for (const char* name : {"标签1", "标签2", "标签3", "标签4"}) {
@@ -395,15 +395,15 @@ TEST_F(CalendarWindowTest, TextUnderEachDayInItsOrderAndColour) {
         {{2009, 8, 29}, "初十", kBlack, 12, "lunar day 10"},
     };
     // The lunar facts the cases rely on.
-    const platform::lunar::LunarDate leap = platform::lunar::toLunarDate(QDate(2009, 6, 23));
+    const formats::lunar::LunarDate leap = formats::lunar::toLunarDate(QDate(2009, 6, 23));
     EXPECT_TRUE(leap.isLeapMonth && leap.month == 5 && leap.day == 1);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 5, true), 29);
-    EXPECT_EQ(platform::lunar::toLunarDate(QDate(2009, 8, 20)).day, 1);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 7, false), 30);
-    EXPECT_EQ(platform::lunar::toLunarDate(QDate(2009, 9, 19)).day, 1);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 8, false), 29);
-    EXPECT_EQ(platform::lunar::toLunarDate(QDate(2009, 1, 26)).day, 1);
-    EXPECT_EQ(platform::lunar::lunarDayText(2009, 2, 9, false), QStringLiteral("惊蛰"));
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2009, 5, true), 29);
+    EXPECT_EQ(formats::lunar::toLunarDate(QDate(2009, 8, 20)).day, 1);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2009, 7, false), 30);
+    EXPECT_EQ(formats::lunar::toLunarDate(QDate(2009, 9, 19)).day, 1);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2009, 8, false), 29);
+    EXPECT_EQ(formats::lunar::toLunarDate(QDate(2009, 1, 26)).day, 1);
+    EXPECT_EQ(formats::lunar::lunarDayText(2009, 2, 9, false), QStringLiteral("惊蛰"));
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -453,7 +453,7 @@ TEST_F(CalendarMenuTest, ToolsMenuOpensTheCalendarModelessOverTheMainWindow) {
     start();
     fake.system.clock = QDateTime(QDate(2047, 12, 31), QTime(23, 59, 59));
     window->menuItem(QStringLiteral("农历日历"))->trigger();
-    auto* calendar = platform::findOpen<CalendarWindow>();
+    auto* calendar = widgets::findOpen<CalendarWindow>();
     ASSERT_TRUE(calendar);
     EXPECT_EQ(calendar->parentWidget(), window);
     EXPECT_TRUE(calendar->isVisible());
@@ -464,7 +464,7 @@ TEST_F(CalendarMenuTest, ToolsMenuOpensTheCalendarModelessOverTheMainWindow) {
     EXPECT_EQ(calendar->clockLabel->text(), QString());
     // Chosen again, the open one comes up.
     window->menuItem(QStringLiteral("农历日历"))->trigger();
-    EXPECT_EQ(platform::findOpen<CalendarWindow>(), calendar);
+    EXPECT_EQ(widgets::findOpen<CalendarWindow>(), calendar);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "calendar/calendar_window.h"
-#include "platform/units/drawing_board.h"
-#include "platform/units/up_down_edit.h"
 #include "support/app_fixture.h"
 #include "support/screen_checks.h"
 #include "support/x_session.h"
+#include "widgets/drawing_board.h"
+#include "widgets/up_down_edit.h"
 
 using testing_support::AppTest;
 using testing_support::inkPixels;
@@ -25,7 +25,7 @@ class CalendarScreenTest : public AppTest {};
 TEST_F(CalendarScreenTest, SeptemberTwoThousandNineShowsChinese) {
     start();
     window->menuItem(QStringLiteral("农历日历"))->trigger();
-    CalendarWindow* calendar = platform::findOpen<CalendarWindow>();
+    CalendarWindow* calendar = widgets::findOpen<CalendarWindow>();
     ASSERT_TRUE(calendar);
     ASSERT_EQ(calendar->yearBox->text(), QStringLiteral("2009"));
     ASSERT_EQ(calendar->monthBox->text(), QStringLiteral("9"));
@@ -38,7 +38,7 @@ TEST_F(CalendarScreenTest, SeptemberTwoThousandNineShowsChinese) {
         EXPECT_EQ(missingGlyphs(label->font(), label->text()), QString())
             << label->objectName().toStdString();
     for (const auto& drawn : calendar->canvas->drawnTexts())
-        EXPECT_EQ(missingGlyphs(platform::toQFont(drawn.font), drawn.text), QString())
+        EXPECT_EQ(missingGlyphs(formats::toQFont(drawn.font), drawn.text), QString())
             << drawn.text.toStdString();
 
     // The client area as the screen shows it, once painted.

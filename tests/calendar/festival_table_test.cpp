@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/lunar_calendar.h"
+#include "formats/lunar_calendar.h"
 #include "support/qstring_printer.h"
 
 namespace {
@@ -45,8 +45,8 @@ TEST(FestivalTable, FirstMatchingRowWins) {
     };
     for (const auto& c : cases) {
         if (c.lunarMonth != 0) {
-            const platform::lunar::LunarDate ld =
-                platform::lunar::toLunarDate(platform::dateOfCode(c.dateCode));
+            const formats::lunar::LunarDate ld =
+                formats::lunar::toLunarDate(formats::dateOfCode(c.dateCode));
             EXPECT_EQ(ld.month, c.lunarMonth) << c.dateCode;
             EXPECT_EQ(ld.day, c.lunarDay) << c.dateCode;
             EXPECT_EQ(ld.isLeapMonth, c.leap) << c.dateCode;
@@ -64,7 +64,7 @@ TEST(FestivalTable, CodesOfNoDayAndDaysOutsideTheLunarTable) {
     EXPECT_TRUE(calendar::festivalNameForDate(2147483647).isEmpty());
     // Gregorian rows need no lunar date; lunar rows cannot match without one.
     EXPECT_EQ(calendar::festivalNameForDate(20481225), QStringLiteral("2圣诞节"));
-    ASSERT_FALSE(platform::lunar::toLunarDate(QDate(1901, 2, 19)).isValid());
+    ASSERT_FALSE(formats::lunar::toLunarDate(QDate(1901, 2, 19)).isValid());
     EXPECT_TRUE(calendar::festivalNameForDate(19010219).isEmpty());  // lunar new year 1901
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/gbk_bytes.h"
 
 namespace {
@@ -20,10 +20,10 @@ class CaseConversion : public ::testing::TestWithParam<CaseCase> {};
 
 TEST_P(CaseConversion, ChangesOnlySingleByteLetters) {
     const CaseCase& c = GetParam();
-    const QString text = platform::gbk::decode(c.input);
-    EXPECT_EQ(platform::gbk::encode(editing::lowerToUpper(text)).toHex(' '), c.upper.toHex(' '))
+    const QString text = formats::gbk::decode(c.input);
+    EXPECT_EQ(formats::gbk::encode(editing::lowerToUpper(text)).toHex(' '), c.upper.toHex(' '))
         << c.name;
-    EXPECT_EQ(platform::gbk::encode(editing::upperToLower(text)).toHex(' '), c.lower.toHex(' '))
+    EXPECT_EQ(formats::gbk::encode(editing::upperToLower(text)).toHex(' '), c.lower.toHex(' '))
         << c.name;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ TEST(ChineseConversionGbk, ResultsWithoutGbkFormKeepTheOriginalCharacter) {
 }
 
 TEST(ChineseConversionGbk, RawBytesAndUnencodableCharactersPassThrough) {
-    const QString text = platform::gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀汉");
+    const QString text = formats::gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀汉");
     EXPECT_EQ(editing::toTraditionalChinese(text),
-              platform::gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀漢"));
+              formats::gbk::decode(QByteArray("\x81\x30\xFF")) + QStringLiteral("😀漢"));
 }
 
 TEST(ChineseConversionPieces, PiecesGiveTheOnePieceResult) {

@@ -10,11 +10,11 @@
 
 #include "app/document_text.h"
 #include "editing/emoticon_table.h"
-#include "platform/gbk.h"
-#include "platform/units/separator_bar.h"
-#include "platform/units/tab_page.h"
-#include "platform/units/transparent_label.h"
+#include "formats/gbk.h"
 #include "support/app_fixture.h"
+#include "widgets/separator_bar.h"
+#include "widgets/tab_page.h"
+#include "widgets/transparent_label.h"
 
 using testing_support::AppTest;
 
@@ -141,7 +141,7 @@ protected:
     EmoticonWindow* open() {
         if (!window) start();
         window->menuItem(QStringLiteral("字符表情"))->trigger();
-        EmoticonWindow* palette = platform::findOpen<EmoticonWindow>();
+        EmoticonWindow* palette = widgets::findOpen<EmoticonWindow>();
         if (palette) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(palette));
         }
@@ -150,7 +150,7 @@ protected:
 
     // Shows the label's page and presses the left button on the label.
     void press(EmoticonWindow* palette, int number) {
-        platform::TransparentLabel* label = palette->label(number);
+        widgets::TransparentLabel* label = palette->label(number);
         ASSERT_TRUE(label);
         palette->tabContainer->setCurrentIndex(number <= 81 ? 0 : 1);
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
@@ -167,23 +167,22 @@ TEST_F(EmoticonPaletteTest, EveryLabelAddsExactlyItsCaption) {
     for (const Expected& row : kExpected) {
         SCOPED_TRACE(row.label);
         const QByteArray bytes = QByteArray::fromHex(row.gbkHex);
-        auto* label = palette->findChild<platform::TransparentLabel*>(
+        auto* label = palette->findChild<widgets::TransparentLabel*>(
             QStringLiteral("透明标签%1").arg(row.label));
         ASSERT_TRUE(label);
         EXPECT_TRUE(palette->page(row.label <= 81 ? 0 : 1)->isAncestorOf(label));
-        EXPECT_EQ(platform::gbk::encode(label->caption()).toHex().toUpper(),
-                  QByteArray(row.gbkHex));
+        EXPECT_EQ(formats::gbk::encode(label->caption()).toHex().toUpper(), QByteArray(row.gbkHex));
         EXPECT_EQ(label->accessibleName(), label->caption());
 
         app::document::setBytes(editor(), {});
         press(palette, row.label);
         EXPECT_EQ(documentBytes().toHex().toUpper(), QByteArray(row.gbkHex));
-        EXPECT_EQ(editor()->toPlainText(), platform::gbk::decode(bytes));
+        EXPECT_EQ(editor()->toPlainText(), formats::gbk::decode(bytes));
         EXPECT_TRUE(editor()->document()->isModified());
     }
     // Each label is on the page listed and in no other place.
-    EXPECT_EQ(palette->page(0)->findChildren<platform::TransparentLabel*>().size(), 81);
-    EXPECT_EQ(palette->page(1)->findChildren<platform::TransparentLabel*>().size(), 26);
+    EXPECT_EQ(palette->page(0)->findChildren<widgets::TransparentLabel*>().size(), 81);
+    EXPECT_EQ(palette->page(1)->findChildren<widgets::TransparentLabel*>().size(), 26);
 }
 
 TEST_F(EmoticonPaletteTest, CaptionsOutsideCommonUnicodeKeepTheirBytes) {
@@ -239,7 +238,7 @@ TEST_F(EmoticonPaletteTest, PressesAddAtTheCaretLikeTyping) {
     EXPECT_EQ(palette->tabContainer->currentIndex(), 1);
     editor()->undo();
     EXPECT_EQ(app::document::bytes(editor()),
-              platform::gbk::encode(QString::fromUtf8("a∝╬══→\u3000b\r\ncd")));
+              formats::gbk::encode(QString::fromUtf8("a∝╬══→\u3000b\r\ncd")));
     editor()->undo();
     EXPECT_EQ(app::document::bytes(editor()), QByteArray("ab\r\ncd"));
 }
@@ -247,8 +246,8 @@ TEST_F(EmoticonPaletteTest, PressesAddAtTheCaretLikeTyping) {
 TEST_F(EmoticonPaletteTest, OnlyTheButtonGoingDownAdds) {
     EmoticonWindow* palette = open();
     ASSERT_TRUE(palette);
-    platform::TransparentLabel* from = palette->label(1);
-    platform::TransparentLabel* to = palette->label(11);
+    widgets::TransparentLabel* from = palette->label(1);
+    widgets::TransparentLabel* to = palette->label(11);
     QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral(":-D"));
     QTest::mouseMove(to, to->rect().center());
@@ -290,7 +289,7 @@ TEST_F(EmoticonPaletteTest, OpensModelessOwnedByTheMainWindowOnce) {
     EXPECT_EQ(before.size(), 3);
     palette->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(platform::findOpen<EmoticonWindow>(), nullptr);
+    EXPECT_EQ(widgets::findOpen<EmoticonWindow>(), nullptr);
     EXPECT_EQ(documentBytes(), before);
     EmoticonWindow* again = open();
     ASSERT_TRUE(again);
@@ -304,9 +303,9 @@ TEST_F(EmoticonPaletteTest, GridsAndCaptionsAreFullyShown) {
         palette->tabContainer->setCurrentIndex(p);
         QCoreApplication::processEvents();
         const QRect shown = palette->page(p)->visibleArea();
-        const auto bars = palette->page(p)->findChildren<platform::SeparatorBar*>();
+        const auto bars = palette->page(p)->findChildren<widgets::SeparatorBar*>();
         EXPECT_EQ(bars.size(), p == 0 ? 16 : 9);
-        for (const platform::SeparatorBar* bar : bars)
+        for (const widgets::SeparatorBar* bar : bars)
             EXPECT_TRUE(bar->width() == 2 ? bar->height() == 288 : bar->size() == QSize(584, 2))
                 << bar->objectName().toStdString();
         // The grid starts below the page captions.
@@ -317,7 +316,7 @@ TEST_F(EmoticonPaletteTest, GridsAndCaptionsAreFullyShown) {
         SCOPED_TRACE(n);
         const editing::emoticons::Emoticon* e = editing::emoticons::emoticon(n);
         ASSERT_TRUE(e);
-        const platform::TransparentLabel* label = palette->label(n);
+        const widgets::TransparentLabel* label = palette->label(n);
         const QRect cell = editing::emoticons::cellRect(e->page, e->row, e->column);
         ASSERT_FALSE(cell.isEmpty());
         // Its cell, no further than the bars beside it.

@@ -14,10 +14,10 @@
 
 #include "editing/emoticon_table.h"
 #include "editing/emoticon_window.h"
-#include "platform/units/tab_page.h"
-#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/screen_checks.h"
+#include "widgets/tab_page.h"
+#include "widgets/transparent_label.h"
 
 using testing_support::AppTest;
 using testing_support::missingGlyphs;
@@ -25,7 +25,7 @@ using testing_support::missingGlyphs;
 namespace {
 
 // Where a label draws its centred caption, in the palette's client coordinates.
-QRect captionArea(const platform::TransparentLabel* label, const QWidget* palette) {
+QRect captionArea(const widgets::TransparentLabel* label, const QWidget* palette) {
     const QFontMetrics metrics(label->font());
     const QRect inLabel = QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter,
@@ -48,7 +48,7 @@ class EmoticonScreenTest : public AppTest {};
 TEST_F(EmoticonScreenTest, BothPagesShowEveryCaption) {
     start();
     window->menuItem(QStringLiteral("字符表情"))->trigger();
-    EmoticonWindow* palette = platform::findOpen<EmoticonWindow>();
+    EmoticonWindow* palette = widgets::findOpen<EmoticonWindow>();
     ASSERT_TRUE(palette);
     palette->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
@@ -63,7 +63,7 @@ TEST_F(EmoticonScreenTest, BothPagesShowEveryCaption) {
     for (int p = 0; p < editing::emoticons::kPageCount; ++p) {
         palette->tabContainer->setCurrentIndex(p);
         palette->repaint();
-        const auto labels = palette->page(p)->findChildren<platform::TransparentLabel*>();
+        const auto labels = palette->page(p)->findChildren<widgets::TransparentLabel*>();
         ASSERT_EQ(labels.size(), p == 0 ? 81 : 26);
 
         // The screen as the user sees it, frame and title bar included.
@@ -74,7 +74,7 @@ TEST_F(EmoticonScreenTest, BothPagesShowEveryCaption) {
         const auto allDrawn = [&] {
             shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                        .toImage();
-            for (const platform::TransparentLabel* label : labels)
+            for (const widgets::TransparentLabel* label : labels)
                 if (!hasInk(shot, captionArea(label, palette).translated(client))) return false;
             return true;
         };
@@ -82,7 +82,7 @@ TEST_F(EmoticonScreenTest, BothPagesShowEveryCaption) {
         const QString path = folder + QStringLiteral("/emoticon_palette_page%1.png").arg(p + 1);
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
 
-        for (const platform::TransparentLabel* label : labels)
+        for (const widgets::TransparentLabel* label : labels)
             EXPECT_EQ(missingGlyphs(label->font(), label->caption()), QString())
                 << label->objectName().toStdString();
     }

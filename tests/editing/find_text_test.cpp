@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/gbk_bytes.h"
 #include "support/gbk_offsets.h"
 

@@ -6,13 +6,13 @@
 #include <QSet>
 #include <random>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/gbk_bytes.h"
 
 namespace {
 
 QByteArray gbkOf(const QString& text) {
-    return platform::gbk::encode(text);
+    return formats::gbk::encode(text);
 }
 using testing_support::hex;
 
@@ -51,7 +51,7 @@ TEST(MartianTables, HoldTwoByteEntriesOfTheExpectedKinds) {
         const QByteArray s = entry(simplified, i);
         EXPECT_TRUE(isGb2312Hanzi(s)) << "entry " << i << " " << s.toHex().constData();
         if (uchar(s[0]) <= 0xD7) ++level1;
-        EXPECT_TRUE(platform::gbk::isValidPair(uchar(martian[2 * i]), uchar(martian[2 * i + 1])))
+        EXPECT_TRUE(formats::gbk::isValidPair(uchar(martian[2 * i]), uchar(martian[2 * i + 1])))
             << "Martian entry " << i;
     }
     EXPECT_EQ(level1, 4106);
@@ -315,11 +315,11 @@ TEST(MartianText, KeepsCharactersWithoutAGbkForm) {
 
 TEST(MartianText, KeepsBytesThatAreNotGbk) {
     // A stray byte before a character, and a lone lead byte before a non-GBK one.
-    const QString stray = platform::gbk::decode(hex("ff") + gbkOf("中AB"));
+    const QString stray = formats::gbk::decode(hex("ff") + gbkOf("中AB"));
     EXPECT_EQ(editing::convertMartianText(stray, true), stray);
-    const QString loneLead = platform::gbk::decode(hex("b0")) + QStringLiteral("😀我");
+    const QString loneLead = formats::gbk::decode(hex("b0")) + QStringLiteral("😀我");
     EXPECT_EQ(editing::convertMartianText(loneLead, true),
-              platform::gbk::decode(hex("b0")) + QStringLiteral("😀涐"));
+              formats::gbk::decode(hex("b0")) + QStringLiteral("😀涐"));
 }
 
 }  // namespace

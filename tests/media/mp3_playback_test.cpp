@@ -70,7 +70,7 @@ TEST_F(Mp3PlaybackTest, PlaysOnAfterTheWindowClosesUntilALaterStop) {
         EXPECT_TRUE(waitForState(sound, QMediaPlayer::PlayingState));
         EXPECT_TRUE(waitForStatus(sound, QMediaPlayer::BufferedMedia));
     });
-    ASSERT_FALSE(platform::findOpen<Mp3PlayerWindow>());
+    ASSERT_FALSE(widgets::findOpen<Mp3PlayerWindow>());
     ASSERT_TRUE(sound);
     // Still decoding with the window gone: the position keeps moving.
     const qint64 atClose = sound->position();

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "media/mp3_player_window.h"
-#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
+#include "widgets/transparent_label.h"
 
 using fake::Mp3Request;
 using testing_support::AppTest;
@@ -28,12 +28,12 @@ protected:
         whenOpen<Mp3PlayerWindow>([&](Mp3PlayerWindow* player) {
             act(player);
             acted = true;
-            if (platform::findOpen<Mp3PlayerWindow>()) player->onExitMenuItem();
+            if (widgets::findOpen<Mp3PlayerWindow>()) player->onExitMenuItem();
         });
         window->menuItem(QStringLiteral("mp3播放"))->trigger();
         // The menu item returns only once the player has closed.
         EXPECT_TRUE(acted);
-        EXPECT_FALSE(platform::findOpen<Mp3PlayerWindow>());
+        EXPECT_FALSE(widgets::findOpen<Mp3PlayerWindow>());
     }
 
     static QAction* fileMenuItem(Mp3PlayerWindow* player, const QString& text) {
@@ -51,7 +51,7 @@ TEST_F(Mp3PlayerTest, OpensModalWithoutOwnerWithItsUnitsAndMenu) {
         EXPECT_TRUE(player->isModal());
         EXPECT_EQ(player->size(), QSize(217, 119));
 
-        const auto* label = player->findChild<platform::TransparentLabel*>("透明标签1");
+        const auto* label = player->findChild<widgets::TransparentLabel*>("透明标签1");
         ASSERT_TRUE(label);
         EXPECT_EQ(label->caption(), QStringLiteral("在此选择播放的MP3文件："));
         const auto* box = player->findChild<QLineEdit*>("编辑框1");

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/document_program.h"
 #include "support/program_run.h"
 #include "support/x_session.h"
@@ -40,7 +40,7 @@ TEST(VideoPlayerEndToEnd, NamesThatAreNoFilesAreNotOpenedAndTheProgramAnswers) {
     const QString fifo = folder.filePath(QStringLiteral("x.webm"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
-    DocumentProgram app(platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
+    DocumentProgram app(formats::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n")));
     ASSERT_TRUE(app.running());
     ASSERT_TRUE(app.waitForMainWindow());
     app.typeAtEnd(QStringLiteral("KEEP"));

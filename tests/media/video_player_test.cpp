@@ -15,9 +15,9 @@
 
 #include "media/player_objects.h"
 #include "media/video_player_window.h"
-#include "platform/units/media_player.h"
 #include "support/app_fixture.h"
 #include "support/media_files.h"
+#include "widgets/media_player.h"
 
 using testing_support::AppTest;
 using testing_support::mediaFixture;
@@ -37,7 +37,7 @@ protected:
 
     VideoPlayerWindow* openPlayer() {
         window->menuItem(QStringLiteral("影音播放"))->trigger();
-        return platform::findOpen<VideoPlayerWindow>();
+        return widgets::findOpen<VideoPlayerWindow>();
     }
 
     // The open dialog answers with the file, which the fake file system knows.
@@ -56,7 +56,7 @@ TEST_F(VideoPlayerTest, OpensModelessOwnedByTheMainWindowWithItsUnits) {
     EXPECT_EQ(player->parentWidget(), window);
     EXPECT_FALSE(player->isModal());
     EXPECT_EQ(player->size(), QSize(392, 369));
-    const auto* unit = player->findChild<platform::MediaPlayerControl*>("播放器");
+    const auto* unit = player->findChild<widgets::MediaPlayerControl*>("播放器");
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->geometry(), QRect(2, 2, 390, 334));
     struct {

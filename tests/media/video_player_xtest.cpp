@@ -9,10 +9,10 @@
 #include <QVideoWidget>
 
 #include "media/video_player_window.h"
-#include "platform/units/media_player.h"
 #include "support/app_fixture.h"
 #include "support/media_files.h"
 #include "support/x_session.h"
+#include "widgets/media_player.h"
 
 using testing_support::AppTest;
 
@@ -37,7 +37,7 @@ class VideoScreenTest : public AppTest {};
 TEST_F(VideoScreenTest, AFrameOfTheClipIsOnTheScreen) {
     start();
     window->menuItem(QStringLiteral("影音播放"))->trigger();
-    VideoPlayerWindow* player = platform::findOpen<VideoPlayerWindow>();
+    VideoPlayerWindow* player = widgets::findOpen<VideoPlayerWindow>();
     ASSERT_TRUE(player);
     player->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(player));

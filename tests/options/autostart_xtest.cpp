@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "platform/log_on_start.h"
 #include "support/desktop_entry_reader.h"
 #include "support/document_program.h"

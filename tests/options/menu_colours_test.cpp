@@ -7,13 +7,13 @@
 
 #include "options/menu_colour_presets.h"
 #include "options/menu_colour_window.h"
-#include "platform/units/colour_picker.h"
 #include "support/app_fixture.h"
 #include "support/screen_checks.h"
+#include "widgets/colour_picker.h"
 
 namespace {
 
-using platform::MenuPainter;
+using widgets::MenuPainter;
 
 class MenuColoursTest : public testing_support::AppTest {
 protected:
@@ -47,16 +47,16 @@ int inkPixels(const QImage& image, const QRect& area, const QColor& ink, const Q
     return count;
 }
 
-double luminance(platform::Colour c) {
+double luminance(formats::Colour c) {
     const auto channel = [](int v) {
         const double s = v / 255.0;
         return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
-    const QColor q = platform::toQColor(c);
+    const QColor q = formats::toQColor(c);
     return 0.2126 * channel(q.red()) + 0.7152 * channel(q.green()) + 0.0722 * channel(q.blue());
 }
 
-double contrast(platform::Colour a, platform::Colour b) {
+double contrast(formats::Colour a, formats::Colour b) {
     const double la = luminance(a), lb = luminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
@@ -94,7 +94,7 @@ TEST_F(MenuColoursTest, PresetsSetTheSchemeAndDefaultKeepsIt) {
 TEST_F(MenuColoursTest, EachPickerRowChangesOnlyItsColour) {
     choose("古朴");
     choose("自定义");
-    auto* colours = platform::findOpen<MenuColourWindow>();
+    auto* colours = widgets::findOpen<MenuColourWindow>();
     ASSERT_TRUE(colours);
     EXPECT_EQ(colours->parentWidget(), window);
     EXPECT_FALSE(colours->isModal());
@@ -104,13 +104,13 @@ TEST_F(MenuColoursTest, EachPickerRowChangesOnlyItsColour) {
                            "点燃区边框颜色", "分割条颜色"};
     for (int row = 0; row < MenuPainter::RoleCount; ++row) {
         SCOPED_TRACE(names[row]);
-        auto* picker = colours->findChild<platform::ColourPicker*>(QString::fromUtf8(names[row]));
+        auto* picker = colours->findChild<widgets::ColourPicker*>(QString::fromUtf8(names[row]));
         ASSERT_TRUE(picker);
         EXPECT_EQ(picker->geometry(), QRect(88, 8 + 24 * row, 216, 16));
         // At the unit's own colour, not at the colour in force.
         EXPECT_EQ(picker->colour(), 0u);
         MenuPainter::Colours expected = painter().colours();
-        const platform::Colour picked = platform::colourOf(10 + row, 200, 30 * row);
+        const formats::Colour picked = formats::colourOf(10 + row, 200, 30 * row);
         expected[row] = picked;
         picker->pick(picked);
         EXPECT_EQ(painter().colours(), expected);
@@ -129,13 +129,13 @@ TEST_F(MenuColoursTest, EachSchemeIsReadable) {
         options::setMenuColourScheme(painter(), scheme);
         const MenuPainter::Colours& c = painter().colours();
         EXPECT_GE(contrast(c[MenuPainter::Text], c[MenuPainter::Base]), 4.5);
-        EXPECT_GE(contrast(c[MenuPainter::Text], platform::toColour(painter().pageColour())), 4.5);
+        EXPECT_GE(contrast(c[MenuPainter::Text], formats::toColour(painter().pageColour())), 4.5);
         EXPECT_GE(contrast(c[MenuPainter::Text], c[MenuPainter::Highlight]), 4.5);
     }
     // The window's own colours too, on the page they are drawn on.
     options::setMenuColourScheme(painter(), 0);
     EXPECT_GE(
-        contrast(painter().colour(MenuPainter::Text), platform::toColour(painter().pageColour())),
+        contrast(painter().colour(MenuPainter::Text), formats::toColour(painter().pageColour())),
         4.5);
 }
 
@@ -152,15 +152,15 @@ TEST_F(MenuColoursTest, EachSchemePaintsTheMenuInItsColours) {
         EXPECT_EQ(testing_support::pixelsNear(image, right, painter().pageColour(), 2),
                   right.width() * right.height());
         EXPECT_EQ(image.pixelColor(0, image.height() / 2),
-                  platform::toQColor(painter().colour(MenuPainter::Base)));
+                  formats::toQColor(painter().colour(MenuPainter::Base)));
         const QRect text(item.left() + 34, item.top(), 40, item.height());
-        EXPECT_GT(inkPixels(image, text, platform::toQColor(painter().colour(MenuPainter::Text)),
+        EXPECT_GT(inkPixels(image, text, formats::toQColor(painter().colour(MenuPainter::Text)),
                             painter().pageColour()),
                   20);
         // The icon column runs from bar colour 1 to bar colour 2.
         EXPECT_EQ(testing_support::pixelsNear(
                       image, QRect(1, item.center().y(), 1, 1),
-                      platform::toQColor(painter().colour(MenuPainter::GradientBar1)), 24),
+                      formats::toQColor(painter().colour(MenuPainter::GradientBar1)), 24),
                   1);
         for (const QImage& other : images) EXPECT_NE(image, other);
         images << image;
@@ -169,9 +169,9 @@ TEST_F(MenuColoursTest, EachSchemePaintsTheMenuInItsColours) {
 
 TEST_F(MenuColoursTest, HighlightAndSeparatorTakeTheirColours) {
     QMenu* menu = window->editMenu;
-    painter().setColour(MenuPainter::Highlight, platform::colourOf(255, 0, 0));
-    painter().setColour(MenuPainter::HighlightBorder, platform::colourOf(0, 0, 255));
-    painter().setColour(MenuPainter::Separator, platform::colourOf(0, 255, 0));
+    painter().setColour(MenuPainter::Highlight, formats::colourOf(255, 0, 0));
+    painter().setColour(MenuPainter::HighlightBorder, formats::colourOf(0, 0, 255));
+    painter().setColour(MenuPainter::Separator, formats::colourOf(0, 255, 0));
     menu->popup(QPoint(0, 0));
     QAction* item = window->menuItem(QStringLiteral("全选"));
     menu->setActiveAction(item);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::MenuPainter;
+using widgets::MenuPainter;
 
 class MenuColoursOnScreen : public testing_support::AppTest {
 protected:
@@ -55,7 +55,7 @@ TEST_F(MenuColoursOnScreen, EditMenuShowsEachSchemesColours) {
         const QImage screen = testing_support::keepScreenshot(QString::fromLatin1(c.artefact));
         const QImage shown = screen.copy(place);
         EXPECT_EQ(shown.pixelColor(0, shown.height() / 2),
-                  platform::toQColor(painter.colour(MenuPainter::Base)));
+                  formats::toQColor(painter.colour(MenuPainter::Base)));
         EXPECT_GT(testing_support::drawnPixels(screen, item), 20);  // the caption
         for (const QImage& other : seen) EXPECT_NE(shown, other);
         seen << shown;

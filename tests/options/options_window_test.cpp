@@ -12,12 +12,12 @@
 #include "app/settings_store.h"
 #include "platform/log_on_start.h"
 #include "platform/shortcuts.h"
-#include "platform/window_state.h"
 #include "support/app_fixture.h"
 #include "support/desktop_entry_reader.h"
 #include "support/feedback_answer.h"
 #include "support/qstring_printer.h"
 #include "support/read_only_folder.h"
+#include "widgets/window_state.h"
 
 using testing_support::AppTest;
 namespace ts = testing_support;
@@ -30,7 +30,7 @@ class OptionsWindowTest : public AppTest {
 protected:
     OptionsWindow* openOptions() {
         window->menuItem(QStringLiteral("记事选项..."))->trigger();
-        auto* options = platform::findOpen<OptionsWindow>();
+        auto* options = widgets::findOpen<OptionsWindow>();
         EXPECT_TRUE(options);
         return options;
     }
@@ -141,7 +141,7 @@ TEST_F(OptionsWindowTest, OpeningShowsAndAppliesTheStoredOptions) {
         if (c.onTop) lines << QStringLiteral("系统设置/总在最前=") + QString::fromUtf8(c.onTop);
         startWith(lines);
         // What the start applied is undone, so that the window's own doing shows.
-        platform::setDisplayState(window, platform::WindowState::Normal);
+        widgets::setDisplayState(window, widgets::WindowState::Normal);
         window->setAlwaysOnTop(false);
         const qsizetype before = fake.appearance.history.size();
 
@@ -154,9 +154,9 @@ TEST_F(OptionsWindowTest, OpeningShowsAndAppliesTheStoredOptions) {
         EXPECT_EQ(options->startMinimisedBox->isChecked(), c.minimisedChecked);
         EXPECT_EQ(options->alwaysOnTopBox->isChecked(), c.onTopChecked);
         EXPECT_EQ(stylesSince(before), c.checkedStyle ? QList<int>{c.checkedStyle} : QList<int>{});
-        EXPECT_EQ(platform::displayState(window), c.minimisedChecked
-                                                      ? platform::WindowState::Minimised
-                                                      : platform::WindowState::Normal);
+        EXPECT_EQ(widgets::displayState(window), c.minimisedChecked
+                                                     ? widgets::WindowState::Minimised
+                                                     : widgets::WindowState::Normal);
         EXPECT_EQ(window->isAlwaysOnTop(), c.onTopChecked);
     }
 }
@@ -240,7 +240,7 @@ TEST_F(OptionsWindowTest, OkAppliesTheStylesInTurnAndStoresThem) {
         EXPECT_EQ(fake.appearance.current, c.inForce);
         EXPECT_EQ(app::readSetting(app::settings::kVisualStyle), QString::fromUtf8(c.storedAfter));
         // The window stays open.
-        EXPECT_EQ(platform::findOpen<OptionsWindow>(), options);
+        EXPECT_EQ(widgets::findOpen<OptionsWindow>(), options);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
     options->startMinimisedBox->setChecked(true);
     options->alwaysOnTopBox->setChecked(true);
     options->onOkButtonClicked();
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Minimised);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_TRUE(window->isAlwaysOnTop());
     EXPECT_EQ(app::readSetting(app::settings::kStartMinimised), QStringLiteral("真"));
     EXPECT_EQ(app::readSetting(app::settings::kAlwaysOnTop), QStringLiteral("真"));
@@ -264,7 +264,7 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
         SCOPED_TRACE(round);
         window->move(3, 7);
         options->onOkButtonClicked();
-        EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+        EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
         EXPECT_FALSE(window->isMinimized());
         const QRect area = window->screen()->availableGeometry();
         EXPECT_EQ(window->pos(), area.center() - window->rect().center());
@@ -283,7 +283,7 @@ TEST_F(OptionsWindowTest, CancelClosesWithoutStoring) {
     QPointer<OptionsWindow> guard(options);
     QTest::mouseClick(options->cancelButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(platform::findOpen<OptionsWindow>());
+    EXPECT_FALSE(widgets::findOpen<OptionsWindow>());
     EXPECT_TRUE(app::readSetting(app::settings::kVisualStyle).isEmpty());
     EXPECT_TRUE(app::readSetting(app::settings::kAlwaysOnTop).isEmpty());
     EXPECT_FALSE(window->isAlwaysOnTop());

@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "platform/linux_files.h"
 #include "support/desktop_entry_reader.h"
 #include "support/document_program.h"
@@ -108,7 +108,7 @@ TEST(ProgramFolderXTest, ShortcutAndLogOnStartNameTheProgramOrFail) {
         SCOPED_TRACE(c.text ? "UTF-8 folder" : "folder not in UTF-8");
         // Honoured at start only when read from beside the program.
         ProgramIn run(c.folder,
-                      platform::gbk::encode(QStringLiteral(
+                      formats::gbk::encode(QStringLiteral(
                           "[建议窗口]\r\n确定=Brackwell\r\n[系统设置]\r\n总在最前=真\r\n")));
         ASSERT_TRUE(run.running());
         QString main;
@@ -154,8 +154,7 @@ TEST(ProgramFolderXTest, ShortcutAndLogOnStartNameTheProgramOrFail) {
         // "确 定" stores the options beside the program, not in the user's folder.
         ts::clickAt(client + QPoint(152 + 29, 152 + 10));
         EXPECT_TRUE(ts::eventually([&] {
-            return run.settings().contains(
-                platform::gbk::encode(QStringLiteral("启动时最小化=假")));
+            return run.settings().contains(formats::gbk::encode(QStringLiteral("启动时最小化=假")));
         }));
         EXPECT_FALSE(QFile::exists(run.config() + QStringLiteral("/Tavelun/deploy.ynk")));
         ts::keepScreenshot(c.text ? QStringLiteral("program_folder_utf8")

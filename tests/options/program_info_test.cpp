@@ -9,13 +9,13 @@
 
 #include "app/floating_window.h"
 #include "app/settings_store.h"
+#include "formats/gbk.h"
 #include "options/about_window.h"
 #include "options/info_texts.h"
-#include "platform/gbk.h"
-#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/modal_driver.h"
 #include "support/qstring_printer.h"
+#include "widgets/transparent_label.h"
 
 using testing_support::AppTest;
 namespace ts = testing_support;
@@ -72,7 +72,7 @@ TEST_F(ProgramInfoTest, ChangeLogHoldsEveryVersion) {
     const QString rule = QString(18, QChar(0xFF1D));
     EXPECT_TRUE(log.contains(QStringLiteral("Tavelun软件更新信息\n") + rule + u'\n'));
     const int bytes =
-        int(platform::gbk::encode(QString(log).replace(u'\n', QLatin1String("\r\n"))).size());
+        int(formats::gbk::encode(QString(log).replace(u'\n', QLatin1String("\r\n"))).size());
     EXPECT_GT(bytes, 3500);
     EXPECT_LT(bytes, 6000);
 
@@ -172,7 +172,7 @@ TEST_F(ProgramInfoTest, ViewerPairsTakeTheEditorsPlaceAndLeaveTheDocument) {
 
 TEST_F(ProgramInfoTest, AboutWindowAsDefined) {
     window->menuItem(QStringLiteral("软件关于"))->trigger();
-    auto* about = platform::findOpen<AboutWindow>();
+    auto* about = widgets::findOpen<AboutWindow>();
     ASSERT_TRUE(about);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("关于 Tavelun"));
     EXPECT_EQ(about->size(), QSize(453 - 8, 249 - 29));
@@ -195,7 +195,7 @@ TEST_F(ProgramInfoTest, AboutWindowAsDefined) {
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.number);
-        auto* label = about->findChild<platform::TransparentLabel*>(
+        auto* label = about->findChild<widgets::TransparentLabel*>(
             QStringLiteral("透明标签%1").arg(l.number));
         ASSERT_TRUE(label);
         EXPECT_EQ(label->geometry(), l.place);
@@ -216,10 +216,10 @@ TEST_F(ProgramInfoTest, AboutWindowAsDefined) {
 
 TEST_F(ProgramInfoTest, AboutLinksAndClosing) {
     window->menuItem(QStringLiteral("软件关于"))->trigger();
-    auto* about = platform::findOpen<AboutWindow>();
+    auto* about = widgets::findOpen<AboutWindow>();
     ASSERT_TRUE(about);
     const struct {
-        platform::TransparentLabel* label;
+        widgets::TransparentLabel* label;
         QString address;
     } links[] = {{about->versionLabel, options::kBlogAddress},
                  {about->forumLabel, forumAddress},
@@ -237,7 +237,7 @@ TEST_F(ProgramInfoTest, AboutLinksAndClosing) {
     }
     QTest::mouseClick(about->okButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(platform::findOpen<AboutWindow>());
+    EXPECT_FALSE(widgets::findOpen<AboutWindow>());
 }
 
 // From the tray menu and the floating window it is modal without owner, and it
@@ -246,10 +246,10 @@ TEST_F(ProgramInfoTest, AboutOpensModalFromTrayAndFloatingWindow) {
     app::writeSetting(app::settings::kVisualStyle, QStringLiteral("3"));
     const std::function<void()> openers[] = {
         [this] { choose("关于"); },
-        [] { platform::findOpen<FloatingWindow>()->menu->actions().at(1)->trigger(); },
+        [] { widgets::findOpen<FloatingWindow>()->menu->actions().at(1)->trigger(); },
     };
-    ASSERT_TRUE(platform::findOpen<FloatingWindow>());
-    ASSERT_EQ(platform::findOpen<FloatingWindow>()->menu->actions().at(1)->text(),
+    ASSERT_TRUE(widgets::findOpen<FloatingWindow>());
+    ASSERT_EQ(widgets::findOpen<FloatingWindow>()->menu->actions().at(1)->text(),
               QStringLiteral("关于"));
     for (const auto& open : openers) {
         fake.appearance.setVisualStyle(3);
@@ -263,7 +263,7 @@ TEST_F(ProgramInfoTest, AboutOpensModalFromTrayAndFloatingWindow) {
         });
         open();  // returns once the window has closed
         EXPECT_TRUE(seen);
-        EXPECT_FALSE(platform::findOpen<AboutWindow>());
+        EXPECT_FALSE(widgets::findOpen<AboutWindow>());
         EXPECT_EQ(app::readSetting(app::settings::kVisualStyle), QStringLiteral("3"));
     }
 }

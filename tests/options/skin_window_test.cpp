@@ -11,13 +11,13 @@
 #include <QRadioButton>
 
 #include "app/settings_store.h"
-#include "platform/units/picture_button.h"
 #include "support/app_fixture.h"
 #include "support/feedback_answer.h"
+#include "widgets/picture_button.h"
 
 namespace {
 
-using platform::PictureLayout;
+using widgets::PictureLayout;
 
 // 100 x 700 in four quarters: red, green above; blue, yellow below.
 QByteArray quarteredPicture(const char* format = "PNG") {
@@ -48,7 +48,7 @@ protected:
 
     SkinWindow* openSkinWindow() {
         window->titleIconButton->click();
-        return platform::findOpen<SkinWindow>();
+        return widgets::findOpen<SkinWindow>();
     }
 
     // Chooses the file in the skin window's open dialog.

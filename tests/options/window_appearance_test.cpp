@@ -4,11 +4,11 @@
 
 #include "options/background_colour_window.h"
 #include "options/interface_colour_window.h"
-#include "platform/units/colour_picker.h"
-#include "platform/units/edit_box_modes.h"
-#include "platform/units/transparent_label.h"
 #include "support/editor_fixture.h"
 #include "support/modal_driver.h"
+#include "widgets/colour_picker.h"
+#include "widgets/edit_box_modes.h"
+#include "widgets/transparent_label.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
     // Opens the colour window of W from its menu item, picks the colours in
     // order inside its modal loop and closes it.
     template <class W>
-    void pickIn(const char* caption, QList<platform::Colour> colours) {
+    void pickIn(const char* caption, QList<formats::Colour> colours) {
         bool opened = false;
         whenOpen<W>([&](W* w) {
             opened = true;
@@ -27,9 +27,9 @@ protected:
             EXPECT_TRUE(w->isModal());
             EXPECT_EQ(w->windowTitle(), QStringLiteral("背景颜色选择"));
             auto* picker =
-                w->template findChild<platform::ColourPicker*>(QStringLiteral("颜色选择器1"));
+                w->template findChild<widgets::ColourPicker*>(QStringLiteral("颜色选择器1"));
             EXPECT_EQ(picker->colour(), 0x80E000u);  // whatever is in force
-            for (platform::Colour c : colours) picker->pick(c);
+            for (formats::Colour c : colours) picker->pick(c);
             w->close();
         });
         choose(caption);
@@ -40,7 +40,7 @@ protected:
 TEST_F(WindowAppearanceTest, InterfaceColourTurnsLabelsWhiteOnlyOnPureBlack) {
     struct Case {
         const char* name;
-        platform::Colour colour;
+        formats::Colour colour;
         QColor labels;
     } const cases[] = {
         {"black", 0x000000, Qt::white},
@@ -56,7 +56,7 @@ TEST_F(WindowAppearanceTest, InterfaceColourTurnsLabelsWhiteOnlyOnPureBlack) {
         EXPECT_EQ(window->titleLabel->textColour(), c.labels);
         EXPECT_EQ(window->clockLabel->textColour(), c.labels);
         const QImage shown = window->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(400, 630), platform::toQColor(c.colour));
+        EXPECT_EQ(shown.pixelColor(400, 630), formats::toQColor(c.colour));
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(WindowAppearanceTest, BackgroundColourIsTheEditorsAndBlackIsTaken) {
     pickIn<BackgroundColourWindow>("背景颜色", {0x00FF00, 0x000000});
     EXPECT_EQ(editor()->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(editor()->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_EQ(window->backgroundColour(), platform::colourOf(38, 176, 242));
+    EXPECT_EQ(window->backgroundColour(), formats::colourOf(38, 176, 242));
     const QImage shown = editor()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::black));
 }
@@ -76,7 +76,7 @@ TEST_F(WindowAppearanceTest, ScrollBarModesLastUntilAThousandByteChange) {
         SCOPED_TRACE(mode);
         setDocument("short");
         choose(items[mode]);
-        EXPECT_EQ(platform::scrollBarMode(editor()), mode);
+        EXPECT_EQ(widgets::scrollBarMode(editor()), mode);
         EXPECT_EQ(editor()->horizontalScrollBarPolicy(),
                   mode & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(editor()->verticalScrollBarPolicy(),
@@ -86,27 +86,27 @@ TEST_F(WindowAppearanceTest, ScrollBarModesLastUntilAThousandByteChange) {
                   mode & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         // A short change keeps the mode; one that leaves 1000 bytes sets vertical.
         editor()->insertPlainText(QStringLiteral("x"));
-        EXPECT_EQ(platform::scrollBarMode(editor()), mode);
-        setDocument(platform::gbk::encode(longText));
-        EXPECT_EQ(platform::scrollBarMode(editor()), 2);
+        EXPECT_EQ(widgets::scrollBarMode(editor()), mode);
+        setDocument(formats::gbk::encode(longText));
+        EXPECT_EQ(widgets::scrollBarMode(editor()), 2);
         EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         // Chosen on a long document, the mode stays until the next change.
         choose(items[mode]);
-        EXPECT_EQ(platform::scrollBarMode(editor()), mode);
+        EXPECT_EQ(widgets::scrollBarMode(editor()), mode);
         editor()->insertPlainText(QStringLiteral("y"));
-        EXPECT_EQ(platform::scrollBarMode(editor()), 2);
+        EXPECT_EQ(widgets::scrollBarMode(editor()), 2);
     }
 }
 
 TEST_F(WindowAppearanceTest, EachBorderStyleDrawsItsOwnFrame) {
     const char* items[] = {"无边框", "凹入式", "凸出式", "浅凹入式", "单框式", "单线边框式"};
     const int widths[] = {0, 2, 2, 1, 2, 1};
-    EXPECT_EQ(platform::borderStyle(editor()), 1);  // sunken at start
+    EXPECT_EQ(widgets::borderStyle(editor()), 1);  // sunken at start
     QList<QImage> frames;
     for (int style = 0; style < 6; ++style) {
         SCOPED_TRACE(items[style]);
         choose(items[style]);
-        EXPECT_EQ(platform::borderStyle(editor()), style);
+        EXPECT_EQ(widgets::borderStyle(editor()), style);
         EXPECT_EQ(editor()->frameWidth(), widths[style]);
         const QImage shown = editor()->grab().toImage().copy(0, 0, 40, 40);
         for (const QImage& other : frames) EXPECT_NE(shown, other);

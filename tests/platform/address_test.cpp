@@ -1,4 +1,4 @@
-#include "platform/address.h"
+#include "formats/address.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ void PrintTo(const AddressCase& c, std::ostream* os) {
 class Address : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(Address, OpensOnlyWebMailAndChatAddresses) {
-    const QUrl url = platform::addressToUrl(QString::fromUtf8(GetParam().address));
+    const QUrl url = formats::addressToUrl(QString::fromUtf8(GetParam().address));
     const QByteArray expected(GetParam().url);
     if (expected.isEmpty())
         EXPECT_FALSE(url.isValid()) << url.toEncoded().constData();

@@ -1,4 +1,4 @@
-#include "platform/units/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +8,19 @@
 
 #include "support/modal_driver.h"
 
-using platform::Colour;
-using platform::ColourPicker;
+using formats::Colour;
 using testing_support::whenModal;
+using widgets::ColourPicker;
 
 namespace {
 
 TEST(ColourTest, RedIsTheLowByte) {
-    EXPECT_EQ(platform::colourOf(128, 224, 0), 0x0000E080u);
-    EXPECT_EQ(platform::toQColor(0x0000E080), QColor(128, 224, 0));
-    EXPECT_EQ(platform::toQColor(0x00FF0000), QColor(0, 0, 255));
+    EXPECT_EQ(formats::colourOf(128, 224, 0), 0x0000E080u);
+    EXPECT_EQ(formats::toQColor(0x0000E080), QColor(128, 224, 0));
+    EXPECT_EQ(formats::toQColor(0x00FF0000), QColor(0, 0, 255));
     // Alpha is not part of a colour; bits above the blue byte are ignored.
-    EXPECT_EQ(platform::toColour(QColor(1, 2, 3, 4)), 0x00030201u);
-    EXPECT_EQ(platform::toQColor(0xFF010203), QColor(3, 2, 1));
+    EXPECT_EQ(formats::toColour(QColor(1, 2, 3, 4)), 0x00030201u);
+    EXPECT_EQ(formats::toQColor(0xFF010203), QColor(3, 2, 1));
 }
 
 class ColourPickerTest : public ::testing::Test {
@@ -103,8 +103,8 @@ TEST_F(ColourPickerTest, ChooserConfirmedKeepsTheLastColour) {
         chooser->accept();
     });
     QTest::keyClick(&picker, Qt::Key_Space);
-    EXPECT_EQ(picker.colour(), platform::colourOf(10, 20, 30));
-    EXPECT_EQ(emitted(), (QList<Colour>{platform::colourOf(10, 20, 30)}));
+    EXPECT_EQ(picker.colour(), formats::colourOf(10, 20, 30));
+    EXPECT_EQ(emitted(), (QList<Colour>{formats::colourOf(10, 20, 30)}));
 }
 
 }  // namespace

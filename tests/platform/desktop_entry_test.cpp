@@ -1,6 +1,6 @@
 // Launchers as desktops read and start them: valid entries whose Exec stands for
 // the program's path whatever its folder is called.
-#include "platform/desktop_entry.h"
+#include "formats/desktop_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/launcher_file.h"
 #include "support/desktop_entry_reader.h"
 #include "support/gbk_bytes.h"
 #include "support/qstring_printer.h"
@@ -102,7 +103,7 @@ TEST(DesktopEntryTest, PathsNoEntryCanCarryAreRefused) {
           QStringLiteral("/opt/a\nExec=/bin/evil/tavelun"), QStringLiteral("/opt/a\tb/tavelun"),
           QStringLiteral("/opt/a\rb/tavelun")}) {
         SCOPED_TRACE(program.toStdString());
-        EXPECT_FALSE(platform::execValueFor(program));
+        EXPECT_FALSE(formats::execValueFor(program));
         EXPECT_FALSE(platform::writeLauncher(entryPath, QStringLiteral("Tavelun"), program, true));
         EXPECT_FALSE(QFile::exists(entryPath));
     }
@@ -154,8 +155,8 @@ TEST(DesktopEntryTest, DesktopFolderByTheUserDirsRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.userDirs);
-        EXPECT_EQ(platform::desktopFolderFrom(QByteArray(c.userDirs),
-                                              QString::fromUtf8(c.environment), home),
+        EXPECT_EQ(formats::desktopFolderFrom(QByteArray(c.userDirs),
+                                             QString::fromUtf8(c.environment), home),
                   QString::fromUtf8(c.expected));
     }
 }

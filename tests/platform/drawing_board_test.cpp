@@ -1,4 +1,4 @@
-#include "platform/units/drawing_board.h"
+#include "widgets/drawing_board.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
         board.setBackgroundColour(Qt::white);
         board.clear();
     }
-    platform::DrawingBoard board;
+    widgets::DrawingBoard board;
 };
 
 TEST_F(DrawingBoardTest, TextGoesAtItsTopLeftCornerInItsColour) {
@@ -93,7 +93,7 @@ TEST_F(DrawingBoardTest, ClearForgetsTextsAndPaintsTheBackground) {
 TEST(DrawingBoard, KeepsItsPictureWhenCoveredAndUncovered) {
     QWidget window;
     window.resize(300, 200);
-    auto* shown = new platform::DrawingBoard(&window);
+    auto* shown = new widgets::DrawingBoard(&window);
     shown->setGeometry(0, 0, 200, 100);
     shown->clear();
     shown->setTextColour(Qt::red);

@@ -1,4 +1,4 @@
-#include "platform/file_filter.h"
+#include "formats/file_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(QtNameFilters, EachDescriptionShowsItsPatternsOnceAndQtReadsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter.toStdString());
-        const QStringList shown = platform::qtNameFilters(c.filter);
+        const QStringList shown = formats::qtNameFilters(c.filter);
         EXPECT_EQ(shown, c.shown);
 
         QFileDialog dialog;
@@ -53,7 +53,7 @@ TEST(QtNameFilters, EachDescriptionShowsItsPatternsOnceAndQtReadsThem) {
         ASSERT_TRUE(model);
         EXPECT_EQ(model->nameFilters(), c.patterns);
     }
-    EXPECT_EQ(platform::qtNameFilters(QString()), QStringList());
+    EXPECT_EQ(formats::qtNameFilters(QString()), QStringList());
 }
 
 }  // namespace

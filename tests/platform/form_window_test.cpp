@@ -33,7 +33,7 @@ TEST_F(ModalPlacementTest, WindowKeepsItsOwnPlaceElseIsCentred) {
         QString title;
         QPoint shownAt;
         QRect own;
-        testing_support::whenModal<platform::FormWindow>([&](platform::FormWindow* w) {
+        testing_support::whenModal<widgets::FormWindow>([&](widgets::FormWindow* w) {
             title = w->windowTitle();
             shownAt = w->pos();
             own = w->rect();

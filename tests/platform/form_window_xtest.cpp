@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/document_program.h"
 #include "support/program_run.h"
 #include "support/x_session.h"
@@ -146,7 +146,7 @@ protected:
         EXPECT_TRUE(ts::eventually([&] { return !stacking().contains(window); }));
     }
 
-    ts::ProgramRun run{platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"))};
+    ts::ProgramRun run{formats::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"))};
     quint32 main = 0;
     QPoint origin;
 };
@@ -210,7 +210,7 @@ TEST_F(OpeningRulesOnScreen, OptionsWindowStaysAboveTheMainWindowItChanges) {
     ts::clickAt(alwaysOnTopBox);
     ts::clickAt(okButton);
     ASSERT_TRUE(ts::eventually([&] {
-        return run.settingsFile().contains(platform::gbk::encode(QStringLiteral("总在最前=真")));
+        return run.settingsFile().contains(formats::gbk::encode(QStringLiteral("总在最前=真")));
     }));
     findMain();
     ASSERT_TRUE(ts::eventually(

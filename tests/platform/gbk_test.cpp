@@ -1,4 +1,4 @@
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ class GbkRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(GbkRoundTrip, DecodeThenEncodeGivesTheSameBytes) {
     const QByteArray& bytes = GetParam().bytes;
-    EXPECT_EQ(platform::gbk::encode(platform::gbk::decode(bytes)).toHex(' '), bytes.toHex(' '));
-    EXPECT_EQ(platform::gbk::byteLength(platform::gbk::decode(bytes)), bytes.size());
+    EXPECT_EQ(formats::gbk::encode(formats::gbk::decode(bytes)).toHex(' '), bytes.toHex(' '));
+    EXPECT_EQ(formats::gbk::byteLength(formats::gbk::decode(bytes)), bytes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,18 +56,18 @@ TEST(Gbk, EveryTwoByteCodeRoundTrips) {
             if (trail == 0x7F) continue;
             all.append(char(lead)).append(char(trail));
         }
-    const QString text = platform::gbk::decode(all);
+    const QString text = formats::gbk::decode(all);
     EXPECT_EQ(text.size(), all.size() / 2);  // every pair is one character
-    EXPECT_EQ(platform::gbk::encode(text), all);
+    EXPECT_EQ(formats::gbk::encode(text), all);
 }
 
 TEST(Gbk, DecodesToTheExpectedCharacters) {
-    EXPECT_EQ(platform::gbk::decode(hex("ced2cac7d6d0b9fac8cb")), QStringLiteral("我是中国人"));
-    EXPECT_EQ(platform::gbk::decode(hex("fe51")), QString(QChar(0xE816)));
-    EXPECT_EQ(platform::gbk::decode(hex("a1ad")), QStringLiteral("…"));
+    EXPECT_EQ(formats::gbk::decode(hex("ced2cac7d6d0b9fac8cb")), QStringLiteral("我是中国人"));
+    EXPECT_EQ(formats::gbk::decode(hex("fe51")), QString(QChar(0xE816)));
+    EXPECT_EQ(formats::gbk::decode(hex("a1ad")), QStringLiteral("…"));
     // Invalid bytes and NUL are carried as reserved characters.
-    EXPECT_EQ(platform::gbk::decode(QByteArray("\0", 1)), QString(QChar(0xF700)));
-    EXPECT_EQ(platform::gbk::decode(hex("41d6")), QString::fromUtf16(u"A\uF7D6"));
+    EXPECT_EQ(formats::gbk::decode(QByteArray("\0", 1)), QString(QChar(0xF700)));
+    EXPECT_EQ(formats::gbk::decode(hex("41d6")), QString::fromUtf16(u"A\uF7D6"));
 }
 
 // A NUL, an invalid byte or a character amid ASCII at every offset, and a lone
@@ -87,9 +87,9 @@ TEST(Gbk, SpecialBytesAmidAscii) {
             const QByteArray bytes =
                 QByteArray(k, 'a') + stop.bytes + QByteArray(last ? 0 : 9, 'b');
             const QString text = QString(k, u'a') + stop.text + QString(last ? 0 : 9, u'b');
-            EXPECT_EQ(platform::gbk::decode(bytes), text)
+            EXPECT_EQ(formats::gbk::decode(bytes), text)
                 << k << ' ' << stop.bytes.toHex().constData();
-            EXPECT_EQ(platform::gbk::encode(text), bytes)
+            EXPECT_EQ(formats::gbk::encode(text), bytes)
                 << k << ' ' << stop.bytes.toHex().constData();
         }
 }
@@ -106,14 +106,14 @@ TEST(Gbk, EuroSignAsWindowsWritesIt) {
                  {hex("8080a2e380"), QStringLiteral("€€\uE76C€")},
                  {hex("ff8080d6d0"), QString::fromUtf16(u"\uF7FF€€中")}};
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::gbk::decode(c.bytes), c.text) << c.bytes.toHex().constData();
-        EXPECT_EQ(platform::gbk::encode(c.text), c.bytes) << c.bytes.toHex().constData();
-        EXPECT_EQ(platform::gbk::byteLength(c.text), c.bytes.size()) << c.bytes.toHex().constData();
+        EXPECT_EQ(formats::gbk::decode(c.bytes), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(formats::gbk::encode(c.text), c.bytes) << c.bytes.toHex().constData();
+        EXPECT_EQ(formats::gbk::byteLength(c.text), c.bytes.size()) << c.bytes.toHex().constData();
     }
-    EXPECT_TRUE(platform::gbk::hasForm(u'€'));
-    EXPECT_EQ(platform::gbk::byteLengthOf(u'€'), 1);
+    EXPECT_TRUE(formats::gbk::hasForm(u'€'));
+    EXPECT_EQ(formats::gbk::byteLengthOf(u'€'), 1);
     // The reserved character of byte 0x80 still encodes as that byte.
-    EXPECT_EQ(platform::gbk::encode(QString(QChar(0xF780))), hex("80"));
+    EXPECT_EQ(formats::gbk::encode(QString(QChar(0xF780))), hex("80"));
 }
 
 // Every byte string of up to three bytes decodes to text that encodes back to it.
@@ -125,8 +125,8 @@ TEST(Gbk, EveryShortByteStringRoundTrips) {
         for (long v = 0; v < count && failures < 5; ++v) {
             for (int k = 0; k < length; ++k) buffer[k] = char(v >> (8 * k));
             const QByteArrayView bytes(buffer, length);
-            const QString text = platform::gbk::decode(bytes);
-            if (platform::gbk::encode(text) == bytes && platform::gbk::byteLength(text) == length)
+            const QString text = formats::gbk::decode(bytes);
+            if (formats::gbk::encode(text) == bytes && formats::gbk::byteLength(text) == length)
                 continue;
             ++failures;
             ADD_FAILURE() << bytes.toByteArray().toHex(' ').constData();
@@ -135,9 +135,9 @@ TEST(Gbk, EveryShortByteStringRoundTrips) {
 }
 
 TEST(Gbk, CharactersWithoutGbkFormBecomeQuestionMarks) {
-    EXPECT_EQ(platform::gbk::encode(QString::fromUtf8("a😀b")), QByteArray("a?b"));
-    EXPECT_EQ(platform::gbk::encode(QString(QChar(0x0E01))), QByteArray("?"));  // Thai
-    EXPECT_EQ(platform::gbk::byteLength(QString::fromUtf8("a😀b")), 3);
+    EXPECT_EQ(formats::gbk::encode(QString::fromUtf8("a😀b")), QByteArray("a?b"));
+    EXPECT_EQ(formats::gbk::encode(QString(QChar(0x0E01))), QByteArray("?"));  // Thai
+    EXPECT_EQ(formats::gbk::byteLength(QString::fromUtf8("a😀b")), 3);
 }
 
 TEST(Gbk, ByteOffsetsAndPositions) {
@@ -146,14 +146,14 @@ TEST(Gbk, ByteOffsetsAndPositions) {
         qsizetype pos, bytes;
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 7}};
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::gbk::byteOffsetOf(text, c.pos), c.bytes) << c.pos;
+        EXPECT_EQ(formats::gbk::byteOffsetOf(text, c.pos), c.bytes) << c.pos;
         EXPECT_EQ(testing_support::positionOf(text, c.bytes), c.pos) << c.bytes;
     }
     // Inside a two-byte character: its start.
     EXPECT_EQ(testing_support::positionOf(text, 3), 2);
     EXPECT_EQ(testing_support::positionOf(text, 100), text.size());
     const QString emoji = QString::fromUtf8("😀x");
-    EXPECT_EQ(platform::gbk::byteOffsetOf(emoji, 2), 1);
+    EXPECT_EQ(formats::gbk::byteOffsetOf(emoji, 2), 1);
     EXPECT_EQ(testing_support::positionOf(emoji, 1), 2);
 }
 

@@ -1,8 +1,9 @@
-#include "platform/ini.h"
+#include "formats/ini.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
+#include "platform/profile_file.h"
 #include "support/fake_platform.h"
 #include "support/feedback_answer.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // GBK bytes of UTF-8 source text.
 QByteArray g(const char* utf8) {
-    return platform::gbk::encode(QString::fromUtf8(utf8));
+    return formats::gbk::encode(QString::fromUtf8(utf8));
 }
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -47,7 +48,7 @@ class IniRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniRead, FindsTheValue) {
     const ReadCase& c = GetParam();
-    const auto value = platform::ini::readValue(c.file, u(c.section), u(c.key));
+    const auto value = formats::ini::readValue(c.file, u(c.section), u(c.key));
     if (c.expected) {
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(*value, u(*c.expected));
@@ -102,10 +103,10 @@ class IniWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(IniWrite, ChangesOnlyThatKey) {
     const WriteCase& c = GetParam();
-    const auto written = platform::ini::writeValue(c.before, u(c.section), u(c.key), u(c.value));
+    const auto written = formats::ini::writeValue(c.before, u(c.section), u(c.key), u(c.value));
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->toHex(' '), c.after.toHex(' '));
-    EXPECT_EQ(platform::ini::readValue(*written, u(c.section), u(c.key)), u(c.value));
+    EXPECT_EQ(formats::ini::readValue(*written, u(c.section), u(c.key)), u(c.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ini, WritingTheSameValueChangesNothing) {
-    EXPECT_EQ(platform::ini::writeValue(windowsFile(), u("系统设置"), u("总在最前"), u("真")),
+    EXPECT_EQ(formats::ini::writeValue(windowsFile(), u("系统设置"), u("总在最前"), u("真")),
               windowsFile());
 }
 
@@ -167,12 +168,12 @@ class IniHostile : public ::testing::TestWithParam<HostileCase> {};
 // nothing is written.
 TEST_P(IniHostile, IsRefusedAndTheFileStays) {
     const HostileCase& c = GetParam();
-    EXPECT_FALSE(platform::ini::writeValue(windowsFile(), c.section, c.key, c.value).has_value());
+    EXPECT_FALSE(formats::ini::writeValue(windowsFile(), c.section, c.key, c.value).has_value());
 
     fake::Platform fakes;
     const QString path = fakes.settingsPath();
     fakes.files.contents[path] = windowsFile();
-    EXPECT_FALSE(platform::ini::write(path, c.section, c.key, c.value));
+    EXPECT_FALSE(formats::ini::write(path, c.section, c.key, c.value));
     EXPECT_EQ(fakes.files.contents[path], windowsFile());
     EXPECT_TRUE(fakes.files.writes.isEmpty());
 }
@@ -204,12 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Ini, ReadAndWriteThroughTheFiles) {
     fake::Platform fakes;
     const QString path = fakes.settingsPath();
-    EXPECT_EQ(platform::ini::read(path, "Tavelun", kPathKey), QString());
+    EXPECT_EQ(formats::ini::read(path, "Tavelun", kPathKey), QString());
 
-    EXPECT_TRUE(platform::ini::write(path, "Tavelun", kPathKey, "/a.txt"));
-    EXPECT_TRUE(platform::ini::write(path, "系统设置", "XP风格", "2"));
-    EXPECT_EQ(platform::ini::read(path, "Tavelun", kPathKey), "/a.txt");
-    EXPECT_EQ(platform::ini::read(path, "系统设置", "XP风格"), "2");
+    EXPECT_TRUE(formats::ini::write(path, "Tavelun", kPathKey, "/a.txt"));
+    EXPECT_TRUE(formats::ini::write(path, "系统设置", "XP风格", "2"));
+    EXPECT_EQ(formats::ini::read(path, "Tavelun", kPathKey), "/a.txt");
+    EXPECT_EQ(formats::ini::read(path, "系统设置", "XP风格"), "2");
     EXPECT_EQ(fakes.files.contents[path],
               g("[Tavelun]\r\n文件路径=/a.txt\r\n[系统设置]\r\nXP风格=2\r\n"));
 }
@@ -220,8 +221,8 @@ TEST(Ini, UnreadableFileIsNeverReplaced) {
     fakes.files.contents[path] = windowsFile();
     fakes.files.unreadable << path;
 
-    EXPECT_EQ(platform::ini::read(path, "系统设置", "XP风格"), QString());
-    EXPECT_FALSE(platform::ini::write(path, "Tavelun", kPathKey, "/b.txt"));
+    EXPECT_EQ(formats::ini::read(path, "系统设置", "XP风格"), QString());
+    EXPECT_FALSE(formats::ini::write(path, "Tavelun", kPathKey, "/b.txt"));
     EXPECT_TRUE(fakes.files.writes.isEmpty());
 
     fakes.files.unreadable.clear();
@@ -234,8 +235,8 @@ TEST(Ini, FailedWriteReportsFalseAndKeepsTheOldValue) {
     fakes.files.contents[path] = windowsFile();
     fakes.files.unwritable << path;
 
-    EXPECT_FALSE(platform::ini::write(path, "Tavelun", kPathKey, "/b.txt"));
-    EXPECT_EQ(platform::ini::read(path, "Tavelun", kPathKey), u("C:\\文档\\a.txt"));
+    EXPECT_FALSE(formats::ini::write(path, "Tavelun", kPathKey, "/b.txt"));
+    EXPECT_EQ(formats::ini::read(path, "Tavelun", kPathKey), u("C:\\文档\\a.txt"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/lunar_calendar.h"
+#include "formats/lunar_calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 
 #include "support/qstring_printer.h"
 
-namespace platform::lunar {
+namespace formats::lunar {
 static void PrintTo(const LunarDate& d, std::ostream* os) {
     *os << d.year << "/" << (d.isLeapMonth ? "leap " : "") << d.month << "/" << d.day;
 }
-}  // namespace platform::lunar
+}  // namespace formats::lunar
 
 namespace {
 
-using platform::lunar::LunarDate;
+using formats::lunar::LunarDate;
 
 struct LunarCase {
     QDate date;
@@ -55,8 +55,8 @@ TEST(LunarCalendar, ConvertsDatesThatMatter) {
         {QDate(1987, 7, 26), {1987, 6, 1, true}, "end-of-heat 00:10: leap month 6"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::lunar::toLunarDate(c.date), c.expected) << c.why;
-        EXPECT_EQ(platform::lunar::toLunarDate(c.date.year(), c.date.month(), c.date.day()),
+        EXPECT_EQ(formats::lunar::toLunarDate(c.date), c.expected) << c.why;
+        EXPECT_EQ(formats::lunar::toLunarDate(c.date.year(), c.date.month(), c.date.day()),
                   c.expected)
             << c.why;
     }
@@ -66,54 +66,54 @@ TEST(LunarCalendar, DatesOutsideTheTableAreInvalid) {
     const QDate outside[] = {QDate(1901, 12, 31), QDate(2048, 1, 1), QDate(1, 1, 1),
                              QDate(9999, 12, 31), QDate()};
     for (const QDate& d : outside) {
-        const LunarDate ld = platform::lunar::toLunarDate(d);
+        const LunarDate ld = formats::lunar::toLunarDate(d);
         EXPECT_FALSE(ld.isValid()) << d.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(ld, LunarDate{});
     }
-    EXPECT_FALSE(platform::lunar::toLunarDate(2009, 2, 29).isValid());
-    EXPECT_FALSE(platform::lunar::toLunarDate(2009, 13, 1).isValid());
-    EXPECT_FALSE(platform::lunar::toLunarDate(2009, 4, 31).isValid());
-    EXPECT_FALSE(platform::lunar::toLunarDate(2009, 1, 0).isValid());
-    EXPECT_TRUE(platform::lunar::toLunarDate(2008, 2, 29).isValid());
+    EXPECT_FALSE(formats::lunar::toLunarDate(2009, 2, 29).isValid());
+    EXPECT_FALSE(formats::lunar::toLunarDate(2009, 13, 1).isValid());
+    EXPECT_FALSE(formats::lunar::toLunarDate(2009, 4, 31).isValid());
+    EXPECT_FALSE(formats::lunar::toLunarDate(2009, 1, 0).isValid());
+    EXPECT_TRUE(formats::lunar::toLunarDate(2008, 2, 29).isValid());
 }
 
 TEST(LunarCalendar, MonthLengths) {
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2033, 11, false), 30);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2033, 11, true), 29);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2023, 2, true), 29);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2046, 12, false), 30);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(1901, 12, false), 29);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2033, 11, false), 30);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2033, 11, true), 29);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2023, 2, true), 29);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2046, 12, false), 30);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(1901, 12, false), 29);
     // 1906 as its almanac has it: month 4 starts a day after the new moon.
-    EXPECT_EQ(platform::lunar::lunarMonthDays(1906, 3, false), 30);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(1906, 4, false), 29);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(1906, 4, true), 30);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(1906, 3, false), 30);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(1906, 4, false), 29);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(1906, 4, true), 30);
     // Months the table does not hold.
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2023, 3, true), 0);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2024, 1, true), 0);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 13, false), 0);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2009, 0, false), 0);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(1900, 1, false), 0);
-    EXPECT_EQ(platform::lunar::lunarMonthDays(2048, 1, false), 0);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2023, 3, true), 0);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2024, 1, true), 0);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2009, 13, false), 0);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2009, 0, false), 0);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(1900, 1, false), 0);
+    EXPECT_EQ(formats::lunar::lunarMonthDays(2048, 1, false), 0);
 }
 
 // Walks every day of the range: lunar dates advance one day at a time through
 // months of the lengths lunarMonthDays gives, a leap month right after its
 // namesake, the year turning at month 1; every Gregorian month has two terms.
 TEST(LunarCalendar, EveryDayFollowsFromThePrevious) {
-    LunarDate prev = platform::lunar::toLunarDate(QDate(1902, 1, 1));
+    LunarDate prev = formats::lunar::toLunarDate(QDate(1902, 1, 1));
     int termsThisMonth = 0;
     int newYears = 0;
     for (QDate d(1902, 1, 2); d.year() <= 2047; d = d.addDays(1)) {
-        const LunarDate cur = platform::lunar::toLunarDate(d);
+        const LunarDate cur = formats::lunar::toLunarDate(d);
         ASSERT_TRUE(cur.isValid()) << d.toString(Qt::ISODate).toStdString();
         const int prevLength =
-            platform::lunar::lunarMonthDays(prev.year, prev.month, prev.isLeapMonth);
+            formats::lunar::lunarMonthDays(prev.year, prev.month, prev.isLeapMonth);
         ASSERT_TRUE(prevLength == 29 || prevLength == 30);
         if (prev.day < prevLength) {
             ASSERT_EQ(cur, (LunarDate{prev.year, prev.month, prev.day + 1, prev.isLeapMonth}));
         } else {
             ASSERT_EQ(cur.day, 1);
-            const bool leapFollows = !prev.isLeapMonth && platform::lunar::lunarMonthDays(
+            const bool leapFollows = !prev.isLeapMonth && formats::lunar::lunarMonthDays(
                                                               prev.year, prev.month, true) != 0;
             if (leapFollows) {
                 ASSERT_EQ(cur, (LunarDate{prev.year, prev.month, 1, true}));
@@ -126,7 +126,7 @@ TEST(LunarCalendar, EveryDayFollowsFromThePrevious) {
                 ASSERT_EQ(cur, (LunarDate{prev.year, prev.month + 1, 1, false}));
             }
         }
-        if (!platform::lunar::lunarDayText(cur.year, cur.month, cur.day, cur.isLeapMonth).isEmpty())
+        if (!formats::lunar::lunarDayText(cur.year, cur.month, cur.day, cur.isLeapMonth).isEmpty())
             ++termsThisMonth;
         if (d.day() == d.daysInMonth()) {
             ASSERT_EQ(termsThisMonth, 2) << d.toString(Qt::ISODate).toStdString();
@@ -139,8 +139,8 @@ TEST(LunarCalendar, EveryDayFollowsFromThePrevious) {
 }
 
 QString termOn(const QDate& d) {
-    const LunarDate ld = platform::lunar::toLunarDate(d);
-    return platform::lunar::lunarDayText(ld.year, ld.month, ld.day, ld.isLeapMonth);
+    const LunarDate ld = formats::lunar::toLunarDate(d);
+    return formats::lunar::lunarDayText(ld.year, ld.month, ld.day, ld.isLeapMonth);
 }
 
 TEST(LunarCalendar, SolarTermsFallOnTheirBeijingDay) {
@@ -163,27 +163,27 @@ TEST(LunarCalendar, SolarTermsFallOnTheirBeijingDay) {
 
 TEST(LunarCalendar, DayTextOfDaysTheTableDoesNotHoldIsEmpty) {
     EXPECT_TRUE(
-        platform::lunar::lunarDayText(1901, 1, 1, false).isEmpty());  // 1901, before the range
-    EXPECT_TRUE(platform::lunar::lunarDayText(2047, 12, 30, false).isEmpty());  // in 2048
-    EXPECT_TRUE(platform::lunar::lunarDayText(2009, 1, 31, false).isEmpty());
-    EXPECT_TRUE(platform::lunar::lunarDayText(2009, 4, 1, true).isEmpty());
-    EXPECT_TRUE(platform::lunar::lunarDayText(0, 1, 1, false).isEmpty());
+        formats::lunar::lunarDayText(1901, 1, 1, false).isEmpty());  // 1901, before the range
+    EXPECT_TRUE(formats::lunar::lunarDayText(2047, 12, 30, false).isEmpty());  // in 2048
+    EXPECT_TRUE(formats::lunar::lunarDayText(2009, 1, 31, false).isEmpty());
+    EXPECT_TRUE(formats::lunar::lunarDayText(2009, 4, 1, true).isEmpty());
+    EXPECT_TRUE(formats::lunar::lunarDayText(0, 1, 1, false).isEmpty());
 }
 
 TEST(LunarCalendar, CycleNamesAndYearTexts) {
     auto cycleOf = [](int lunarYear) {
-        return platform::lunar::cycleYearName((lunarYear - 4) % 60 + 1);
+        return formats::lunar::cycleYearName((lunarYear - 4) % 60 + 1);
     };
     EXPECT_EQ(cycleOf(1984), QStringLiteral("甲子"));
     EXPECT_EQ(cycleOf(2009), QStringLiteral("己丑"));
     EXPECT_EQ(cycleOf(1901), QStringLiteral("辛丑"));
-    EXPECT_EQ(platform::lunar::cycleYearName(60), QStringLiteral("癸亥"));
-    EXPECT_TRUE(platform::lunar::cycleYearName(0).isEmpty());
-    EXPECT_TRUE(platform::lunar::cycleYearName(61).isEmpty());
-    EXPECT_EQ(platform::lunar::lunarYearText(1984), QStringLiteral("属鼠"));
-    EXPECT_EQ(platform::lunar::lunarYearText(2009), QStringLiteral("属牛"));
-    EXPECT_EQ(platform::lunar::lunarYearText(2047), QStringLiteral("属兔"));
-    EXPECT_TRUE(platform::lunar::lunarYearText(0).isEmpty());
+    EXPECT_EQ(formats::lunar::cycleYearName(60), QStringLiteral("癸亥"));
+    EXPECT_TRUE(formats::lunar::cycleYearName(0).isEmpty());
+    EXPECT_TRUE(formats::lunar::cycleYearName(61).isEmpty());
+    EXPECT_EQ(formats::lunar::lunarYearText(1984), QStringLiteral("属鼠"));
+    EXPECT_EQ(formats::lunar::lunarYearText(2009), QStringLiteral("属牛"));
+    EXPECT_EQ(formats::lunar::lunarYearText(2047), QStringLiteral("属兔"));
+    EXPECT_TRUE(formats::lunar::lunarYearText(0).isEmpty());
 }
 
 // Every int is an answer: nothing overflows or reads outside the table.
@@ -192,28 +192,28 @@ TEST(LunarCalendar, IntegersAtTheirExtremes) {
     constexpr int kMax = std::numeric_limits<int>::max();
     for (int year : {kMin, kMin + 1, -1, 0, 1900, 2049, kMax - 12, kMax - 8, kMax - 1, kMax}) {
         SCOPED_TRACE(year);
-        EXPECT_EQ(platform::lunar::lunarYearText(year).isEmpty(), year < 1);
+        EXPECT_EQ(formats::lunar::lunarYearText(year).isEmpty(), year < 1);
         for (int month : {kMin, -1, 0, 1, 12, 13, kMax}) {
             for (int day : {kMin, 0, 1, 30, kMax}) {
-                EXPECT_EQ(platform::lunar::lunarMonthDays(year, month, day == 1), 0);
-                EXPECT_TRUE(platform::lunar::lunarDayText(year, month, day, false).isEmpty());
-                EXPECT_FALSE(platform::lunar::toLunarDate(year, month, day).isValid());
+                EXPECT_EQ(formats::lunar::lunarMonthDays(year, month, day == 1), 0);
+                EXPECT_TRUE(formats::lunar::lunarDayText(year, month, day, false).isEmpty());
+                EXPECT_FALSE(formats::lunar::toLunarDate(year, month, day).isValid());
             }
         }
     }
-    for (int k : {kMin, -1, kMax}) EXPECT_TRUE(platform::lunar::cycleYearName(k).isEmpty());
+    for (int k : {kMin, -1, kMax}) EXPECT_TRUE(formats::lunar::cycleYearName(k).isEmpty());
     // A year's animal repeats every twelve years, up to the largest int.
-    EXPECT_EQ(platform::lunar::lunarYearText(kMax), QStringLiteral("属兔"));  // as 2047
-    EXPECT_EQ(platform::lunar::lunarYearText(kMax - 3), QStringLiteral("属鼠"));
+    EXPECT_EQ(formats::lunar::lunarYearText(kMax), QStringLiteral("属兔"));  // as 2047
+    EXPECT_EQ(formats::lunar::lunarYearText(kMax - 3), QStringLiteral("属鼠"));
     // Months and days out of range in a year the table holds.
     for (int month : {kMin, 0, 13, kMax}) {
-        EXPECT_EQ(platform::lunar::lunarMonthDays(2009, month, false), 0);
-        EXPECT_TRUE(platform::lunar::lunarDayText(2009, month, 1, false).isEmpty());
-        EXPECT_FALSE(platform::lunar::toLunarDate(2009, month, 1).isValid());
+        EXPECT_EQ(formats::lunar::lunarMonthDays(2009, month, false), 0);
+        EXPECT_TRUE(formats::lunar::lunarDayText(2009, month, 1, false).isEmpty());
+        EXPECT_FALSE(formats::lunar::toLunarDate(2009, month, 1).isValid());
     }
     for (int day : {kMin, 0, 32, kMax}) {
-        EXPECT_TRUE(platform::lunar::lunarDayText(2009, 1, day, false).isEmpty());
-        EXPECT_FALSE(platform::lunar::toLunarDate(2009, 1, day).isValid());
+        EXPECT_TRUE(formats::lunar::lunarDayText(2009, 1, day, false).isEmpty());
+        EXPECT_FALSE(formats::lunar::toLunarDate(2009, 1, day).isValid());
     }
 }
 

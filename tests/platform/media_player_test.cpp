@@ -1,7 +1,7 @@
 // The media-player unit with real decoding: its own transport bar and seek bar,
 // auto-start, stretch-to-fit, its error state, and held objects outliving it.
 
-#include "platform/units/media_player.h"
+#include "widgets/media_player.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,11 +25,11 @@
 
 #include "support/media_files.h"
 
-using platform::MediaPlayerControl;
 using testing_support::mediaFixture;
 using testing_support::waitForFrames;
 using testing_support::waitForState;
 using testing_support::waitForStatus;
+using widgets::MediaPlayerControl;
 
 namespace {
 
@@ -171,8 +171,8 @@ TEST_F(MediaPlayerUnitTest, NamesThatAreNoRegularFilesNeverReachTheBackend) {
 
 TEST_F(MediaPlayerUnitTest, HeldObjectsOutliveTheUnit) {
     unit->setUrl(mediaFixture(QStringLiteral("bars.webm")));
-    const platform::MediaObject<platform::MediaControls> controls = unit->controls();
-    const platform::MediaObject<platform::MediaSettings> settings = unit->settings();
+    const widgets::MediaObject<widgets::MediaControls> controls = unit->controls();
+    const widgets::MediaObject<widgets::MediaSettings> settings = unit->settings();
     unit.reset();
     controls->play();
     controls->pause();

@@ -1,4 +1,4 @@
-#include "platform/units/menu_rows.h"
+#include "widgets/menu_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,10 @@ QStringList captions(const QMenu* menu) {
 TEST(MenuRows, FillsTheBarInOrderAndWiresEachItem) {
     Window window;
     QMenuBar bar(&window);
-    std::vector<platform::MenuRow<Window>> panes;
+    std::vector<widgets::MenuRow<Window>> panes;
     for (int n = 1; n <= 2; ++n)
         panes.push_back({QStringLiteral("pane %1").arg(n), [n](Window& w) { w.onPane(n); }});
-    const QHash<QString, QAction*> items = platform::fillMenuBar<Window>(
+    const QHash<QString, QAction*> items = widgets::fillMenuBar<Window>(
         &bar, &window,
         {{QStringLiteral("File"),
           {{QStringLiteral("Open"), &Window::onOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},

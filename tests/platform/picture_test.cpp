@@ -1,5 +1,5 @@
 // Pictures as BMP bytes, and the private folder for temporary files.
-#include "platform/picture.h"
+#include "formats/picture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -20,17 +20,17 @@ TEST(Picture, BmpBytesReadBackAsTheSamePictureByAnyReader) {
     for (QSize size : {QSize(1, 1), QSize(3, 2), QSize(599, 442), QSize(198, 98)}) {
         SCOPED_TRACE(size.width());
         const QImage image = fake::ScreenCapture::patternScreen(size);
-        const QByteArray bytes = platform::bmpBytes(image);
+        const QByteArray bytes = formats::bmpBytes(image);
         EXPECT_EQ(QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32), image);
-        EXPECT_EQ(platform::decodePicture(bytes), image);
-        EXPECT_EQ(platform::pictureSize(bytes), size);
+        EXPECT_EQ(formats::decodePicture(bytes), image);
+        EXPECT_EQ(formats::pictureSize(bytes), size);
     }
 }
 
 TEST(Picture, NoPictureHasNoSize) {
-    EXPECT_EQ(platform::pictureSize(QByteArray()), QSize(0, 0));
-    EXPECT_EQ(platform::pictureSize(QByteArray("not a picture")), QSize(0, 0));
-    EXPECT_TRUE(platform::bmpBytes(QImage()).isEmpty());
+    EXPECT_EQ(formats::pictureSize(QByteArray()), QSize(0, 0));
+    EXPECT_EQ(formats::pictureSize(QByteArray("not a picture")), QSize(0, 0));
+    EXPECT_TRUE(formats::bmpBytes(QImage()).isEmpty());
 }
 
 TEST(Picture, OtherPictureFilesDecodeToo) {
@@ -39,8 +39,8 @@ TEST(Picture, OtherPictureFilesDecodeToo) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    EXPECT_EQ(platform::decodePicture(png).convertToFormat(QImage::Format_RGB32), image);
-    EXPECT_EQ(platform::pictureSize(png), QSize(40, 30));
+    EXPECT_EQ(formats::decodePicture(png).convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(formats::pictureSize(png), QSize(40, 30));
 }
 
 class TempFolderTest : public ::testing::Test {

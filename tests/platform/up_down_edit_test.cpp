@@ -1,4 +1,4 @@
-#include "platform/units/up_down_edit.h"
+#include "widgets/up_down_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@ namespace {
 class UpDownEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        box = new platform::UpDownEdit(1, 12, &parent);
+        box = new widgets::UpDownEdit(1, 12, &parent);
         box->setGeometry(132, 1, 24, 22);
         parent.resize(300, 40);
         parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     }
     QWidget parent;
-    platform::UpDownEdit* box = nullptr;
+    widgets::UpDownEdit* box = nullptr;
 };
 
 TEST_F(UpDownEditTest, ArrowsStepTheTypedNumberAndStopAtTheEnds) {
@@ -65,7 +65,7 @@ TEST_F(UpDownEditTest, ArrowsSitBesideTheBoxAndFollowIt) {
     const QWidget* arrows = box->upArrow()->parentWidget();
     EXPECT_EQ(arrows->parentWidget(), &parent);
     EXPECT_TRUE(arrows->isVisible());
-    EXPECT_EQ(arrows->geometry(), QRect(156, 1, platform::UpDownEdit::kArrowsWidth, 22));
+    EXPECT_EQ(arrows->geometry(), QRect(156, 1, widgets::UpDownEdit::kArrowsWidth, 22));
     box->move(10, 5);
     EXPECT_EQ(arrows->geometry().topLeft(), QPoint(34, 5));
     box->hide();

@@ -11,11 +11,11 @@
 #include "app/document_load.h"
 #include "app/document_text.h"
 #include "app/program_info.h"
-#include "platform/gbk.h"
-#include "platform/units/tab_page.h"
+#include "formats/gbk.h"
 #include "reader/reader_fixture.h"
 #include "support/gbk_bytes.h"
 #include "support/mixed_document.h"
+#include "widgets/tab_page.h"
 
 using namespace testing_support;
 
@@ -101,7 +101,7 @@ TEST_F(ReaderTest, OpenGoesIntoItsPaneAndLeavesTheShownPage) {
     EXPECT_EQ(shown.kind, platform::FileDialogKind::Open);
     EXPECT_EQ(shown.title, u("打开"));
     EXPECT_EQ(shown.filter, kTextFileFilter);
-    EXPECT_EQ(platform::gbk::encode(shown.filter).size(), 37);
+    EXPECT_EQ(formats::gbk::encode(shown.filter).size(), 37);
     EXPECT_TRUE(shown.filter.endsWith(u("*.* ")));
     // Nothing of the main window's document, settings or history is touched.
     EXPECT_EQ(fake.files.writes, writesBefore);
@@ -136,7 +136,7 @@ TEST_F(ReaderTest, TextIsTheLosslessDecodingWithItsLineEnds) {
     EXPECT_EQ(paneBytes(5), bytes);
     EXPECT_EQ(
         app::document::text(reader->pane(5)),
-        QString(platform::gbk::decode(bytes)).replace(u("\r\n"), u("\n")).replace(u'\r', u'\n'));
+        QString(formats::gbk::decode(bytes)).replace(u("\r\n"), u("\n")).replace(u'\r', u'\n'));
     EXPECT_EQ(reader->pane(5)->blockCount(), 6);
     EXPECT_TRUE(reader->pane(5)->toPlainText().startsWith(u("甲乙\n涓")));
 }
@@ -254,7 +254,7 @@ TEST_F(ReaderTest, ReopeningGivesTenEmptyDefaultPanes) {
 
     reader->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(platform::findOpen<MultiReaderWindow>(), nullptr);
+    EXPECT_EQ(widgets::findOpen<MultiReaderWindow>(), nullptr);
     ASSERT_TRUE(open());
     EXPECT_EQ(reader->tabContainer->currentIndex(), 0);
     expectDefault({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

@@ -2,14 +2,14 @@
 
 #include <QTabWidget>
 
-#include "platform/units/colour_picker.h"
-#include "platform/units/transparent_label.h"
 #include "reader/reader_fixture.h"
 #include "support/gbk_bytes.h"
 #include "support/modal_driver.h"
+#include "widgets/colour_picker.h"
+#include "widgets/transparent_label.h"
 
 using namespace testing_support;
-using platform::Colour;
+using formats::Colour;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         });
         choose(QStringLiteral("第%1面设置").arg(u(kNumerals[n - 1])));
         EXPECT_TRUE(ran);
-        EXPECT_EQ(platform::findOpen<PaneColourWindow>(), nullptr);
+        EXPECT_EQ(widgets::findOpen<PaneColourWindow>(), nullptr);
     }
 
     // A click on the picker's ready colour i, as the user picks.
@@ -58,7 +58,7 @@ TEST_F(PaneColourTest, WindowIsBuiltAsDefined) {
             {"透明标签2", {8, 144, 232, 32}, "请勿选择与字体颜色相冲的背景颜色！"},
         };
         for (const Label& l : labels) {
-            auto* label = w->findChild<platform::TransparentLabel*>(u(l.name));
+            auto* label = w->findChild<widgets::TransparentLabel*>(u(l.name));
             ASSERT_TRUE(label) << l.name;
             EXPECT_EQ(label->geometry(), l.place);
             EXPECT_EQ(label->caption(), u(l.caption));
@@ -67,11 +67,11 @@ TEST_F(PaneColourTest, WindowIsBuiltAsDefined) {
             EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->caption()),
                       w->width());
         }
-        auto* picker = w->findChild<platform::ColourPicker*>(u("颜色选择器1"));
+        auto* picker = w->findChild<widgets::ColourPicker*>(u("颜色选择器1"));
         ASSERT_EQ(picker, w->picker);
         EXPECT_EQ(picker->geometry(), QRect(0, 32, 224, 112));
         EXPECT_EQ(picker->colour(), 0x0000E080u);
-        EXPECT_EQ(platform::toQColor(picker->colour()), QColor(128, 224, 0));
+        EXPECT_EQ(formats::toQColor(picker->colour()), QColor(128, 224, 0));
     });
     // Opening and closing it picks nothing.
     expectDefault({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -84,7 +84,7 @@ TEST_F(PaneColourTest, EachWindowColoursItsOwnPaneOnly) {
         SCOPED_TRACE(n);
         withColourWindow(n, [&](PaneColourWindow* w) {
             EXPECT_EQ(w->paneNumber(), n);
-            expected[n] = platform::toQColor(clickReady(w, 15 + n));
+            expected[n] = formats::toQColor(clickReady(w, 15 + n));
         });
         for (int m = 1; m <= 10; ++m) EXPECT_EQ(background(m), expected[m]) << m;
         EXPECT_EQ(reader->tabContainer->currentIndex(), 0);
@@ -100,21 +100,21 @@ TEST_F(PaneColourTest, EveryPickIsAppliedAtOnceAndTheLastStays) {
     withColourWindow(2, [&](PaneColourWindow* w) {
         for (int i : {2, 10, 24}) {
             third = clickReady(w, i);
-            EXPECT_EQ(background(2), platform::toQColor(third)) << i;
+            EXPECT_EQ(background(2), formats::toQColor(third)) << i;
             EXPECT_TRUE(w->isVisible());
         }
     });
-    EXPECT_EQ(background(2), platform::toQColor(third));
+    EXPECT_EQ(background(2), formats::toQColor(third));
     EXPECT_EQ(reader->tabContainer->currentIndex(), 3);
 
     // Again: the picker starts at its own colour, not the pane's; no pick, no change.
     withColourWindow(2, [](PaneColourWindow* w) { EXPECT_EQ(w->picker->colour(), 0x0000E080u); });
-    EXPECT_EQ(background(2), platform::toQColor(third));
+    EXPECT_EQ(background(2), formats::toQColor(third));
 
     // A font command afterwards keeps the background; text and font stay as they were.
     fake.dialogs.fontDialogAnswers << fontChoice("黑体", 14, true, qRgb(200, 0, 0));
     choose("更改第二面");
-    EXPECT_EQ(background(2), platform::toQColor(third));
+    EXPECT_EQ(background(2), formats::toQColor(third));
     EXPECT_EQ(textColour(2), QColor(200, 0, 0));
     EXPECT_EQ(paneBytes(2), g("正文"));
     expectDefault({1, 3, 4, 5, 6, 7, 8, 9, 10});

@@ -38,7 +38,7 @@ protected:
 
     MultiReaderWindow* open() {
         window->menuItem(QStringLiteral("多面阅读"))->trigger();
-        reader = platform::findOpen<MultiReaderWindow>();
+        reader = widgets::findOpen<MultiReaderWindow>();
         if (reader) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(reader));
         }

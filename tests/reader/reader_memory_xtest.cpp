@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/document_program.h"
 #include "support/write_limits.h"
 #include "support/x_session.h"
@@ -22,7 +22,7 @@ using testing_support::visibleWindow;
 namespace {
 
 const QByteArray kSettings =
-    platform::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"));
+    formats::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n"));
 const QString kReader = QStringLiteral("多面阅读");
 const QString kOpenDialog = QStringLiteral("打开");
 const QString kMessageBox = QStringLiteral("TavelunV2.4");
@@ -40,7 +40,7 @@ int decodingThreads(qint64 pid) {
 // Lines of 33 bytes, so that the lines take a good part of the memory too.
 QByteArray textOfSize(qsizetype size) {
     const QByteArray line =
-        platform::gbk::encode(QStringLiteral("第一行有标点和 ASCII text 123。\r\n"));
+        formats::gbk::encode(QStringLiteral("第一行有标点和 ASCII text 123。\r\n"));
     QByteArray bytes;
     bytes.reserve(size + line.size());
     while (bytes.size() < size) bytes += line;

@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/region_picker_window.h"
 #include "support/qstring_printer.h"
 #include "support/screenshot_fixture.h"
+#include "widgets/window_state.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ScreenshotTest::SetUp();
         tool->onRegionCaptureMenuItem();
-        picker = platform::findOpen<RegionPickerWindow>();
+        picker = widgets::findOpen<RegionPickerWindow>();
         ASSERT_NE(picker, nullptr);
     }
 
@@ -57,20 +57,20 @@ TEST_F(RegionPickerTest, StartFreezesTheScreenOverTheWholeScreen) {
     EXPECT_EQ(picker->parentWidget(), nullptr);
     EXPECT_EQ(picker->geometry(), QRect(0, 0, 1280, 1024));
     const QByteArray frozen = screenshot::captureState().frozenScreenPicture;
-    EXPECT_EQ(frozen, platform::bmpBytes(fake.screenCapture.screen));
+    EXPECT_EQ(frozen, formats::bmpBytes(fake.screenCapture.screen));
     EXPECT_EQ(picker->regionCanvas->picture(), frozen);
     EXPECT_FALSE(picker->outerFrame->isVisible());
     EXPECT_EQ(dragActive(), 0);
 }
 
 TEST_F(RegionPickerTest, ItsSurfaceIsWhiteWhereTheFrozenPictureDoesNotReach) {
-    EXPECT_EQ(picker->backgroundColour(), platform::Colour(0xFFFFFF));
+    EXPECT_EQ(picker->backgroundColour(), formats::Colour(0xFFFFFF));
     picker->closeWindow();
-    QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
+    QTRY_VERIFY(!widgets::findOpen<RegionPickerWindow>());
     // A snapshot smaller than the screen leaves most of the surface to the background.
     fake.screenCapture.screen = fake::ScreenCapture::patternScreen({200, 100});
     tool->onRegionCaptureMenuItem();
-    picker = platform::findOpen<RegionPickerWindow>();
+    picker = widgets::findOpen<RegionPickerWindow>();
     ASSERT_NE(picker, nullptr);
     drag({700, 700}, {720, 720});  // the canvas now lies inside the small frame only
     const QImage surface = picker->grab().toImage();
@@ -89,13 +89,13 @@ TEST_F(RegionPickerTest, DragFramesTheRegionAndAClickInsideCapturesIt) {
     // The frozen pixels line up with the screen pixels under them.
     EXPECT_EQ(picker->regionCanvas->pos(), QPoint(-101, -101));
 
-    platform::setDisplayState(window, platform::WindowState::Minimised);
+    widgets::setDisplayState(window, widgets::WindowState::Minimised);
     press({150, 150});
     EXPECT_EQ(canvasImage(), fake.screenCapture.screen.copy(101, 101, 198, 98));
     EXPECT_EQ(tool->canvas->geometry(), QRect(0, 0, 198, 98));
-    QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
+    QTRY_VERIFY(!widgets::findOpen<RegionPickerWindow>());
     EXPECT_TRUE(tool->isMinimized());
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
 }
 
 TEST_F(RegionPickerTest, FramesWithoutAreaCannotBeClickedInto) {
@@ -122,7 +122,7 @@ TEST_F(RegionPickerTest, FramesWithoutAreaCannotBeClickedInto) {
     }
     EXPECT_TRUE(fake.screenCapture.windowSnapshots.isEmpty());
     EXPECT_TRUE(tool->canvas->picture().isEmpty());
-    EXPECT_EQ(platform::findOpen<RegionPickerWindow>(), picker);
+    EXPECT_EQ(widgets::findOpen<RegionPickerWindow>(), picker);
 }
 
 TEST_F(RegionPickerTest, APressOnTheRedLineDoesNothing) {
@@ -157,13 +157,13 @@ TEST_F(RegionPickerTest, MovingBackIntoTheFrameKeepsTheCornerTwoPixelsBeforeTheP
 TEST_F(RegionPickerTest, EachStartTakesANewSnapshot) {
     drag({10, 10}, {50, 50});
     press({20, 20});
-    QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
+    QTRY_VERIFY(!widgets::findOpen<RegionPickerWindow>());
     fake.screenCapture.screen = fake::ScreenCapture::patternScreen({1280, 1024}).mirrored();
     tool->onRegionCaptureMenuItem();
     EXPECT_EQ(fake.screenCapture.screenSnapshots, 2);
     EXPECT_EQ(screenshot::captureState().frozenScreenPicture,
-              platform::bmpBytes(fake.screenCapture.screen));
-    picker = platform::findOpen<RegionPickerWindow>();
+              formats::bmpBytes(fake.screenCapture.screen));
+    picker = widgets::findOpen<RegionPickerWindow>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->regionCanvas->picture(), screenshot::captureState().frozenScreenPicture);
 }
@@ -171,16 +171,16 @@ TEST_F(RegionPickerTest, EachStartTakesANewSnapshot) {
 TEST_F(RegionPickerTest, ACaptureAfterTheToolClosedStoresNothing) {
     const QStringList writtenBefore = fake.files.writes;
     tool->close();
-    QTRY_VERIFY(!platform::findOpen<ScreenshotWindow>());
+    QTRY_VERIFY(!widgets::findOpen<ScreenshotWindow>());
     drag({100, 100}, {200, 200});
     press({150, 150});
-    QTRY_VERIFY(!platform::findOpen<RegionPickerWindow>());
+    QTRY_VERIFY(!widgets::findOpen<RegionPickerWindow>());
     // The region was captured, and the picture went nowhere: no tool came back
     // to hold it and no file was written.
     EXPECT_EQ(fake.screenCapture.windowSnapshots.size(), 1);
-    EXPECT_EQ(platform::findOpen<ScreenshotWindow>(), nullptr);
+    EXPECT_EQ(widgets::findOpen<ScreenshotWindow>(), nullptr);
     EXPECT_EQ(fake.files.writes, writtenBefore);
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
 }
 
 }  // namespace

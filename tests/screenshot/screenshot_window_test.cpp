@@ -37,7 +37,7 @@ TEST_F(ScreenshotTest, OpensFromTheToolsMenuOwnedByTheMainWindowWithItsUnitsAtSt
         EXPECT_EQ(bar->maximum(), 100);
     }
     EXPECT_EQ(tool->findChild<QScrollBar*>(QStringLiteral("横向滚动条")), tool->horizontalBar);
-    EXPECT_EQ(tool->findChild<platform::PictureBoard*>(QStringLiteral("画板1")), tool->canvas);
+    EXPECT_EQ(tool->findChild<widgets::PictureBoard*>(QStringLiteral("画板1")), tool->canvas);
 }
 
 TEST_F(ScreenshotTest, MenuBarCaptionsKeepEveryBlank) {
@@ -63,7 +63,7 @@ TEST_F(ScreenshotTest, FullScreenCaptureIsTakenMinimisedAndShownAtNaturalSize) {
     EXPECT_TRUE(minimisedAtSnapshot);
     EXPECT_FALSE(tool->isMinimized());
     EXPECT_EQ(fake.screenCapture.screenSnapshots, 1);
-    EXPECT_EQ(tool->canvas->picture(), platform::bmpBytes(fake.screenCapture.screen));
+    EXPECT_EQ(tool->canvas->picture(), formats::bmpBytes(fake.screenCapture.screen));
     EXPECT_EQ(canvasImage(), fake.screenCapture.screen);
     EXPECT_EQ(tool->canvas->geometry(), QRect(0, 0, 800, 600));
 }

@@ -12,14 +12,14 @@
 #include <QTimer>
 
 #include "platform/screen_capture.h"
-#include "platform/units/transparent_label.h"
 #include "platform/window_finder.h"
-#include "platform/window_state.h"
 #include "screenshot/capture_state.h"
 #include "screenshot/region_picker_window.h"
 #include "screenshot/snapshot_window.h"
 #include "support/screenshot_fixture.h"
 #include "support/x_session.h"
+#include "widgets/transparent_label.h"
+#include "widgets/window_state.h"
 
 namespace {
 
@@ -111,10 +111,10 @@ TEST_F(ScreenshotOnScreen, FullScreenCaptureHoldsTheKnownWindowsPixels) {
 
 TEST_F(ScreenshotOnScreen, ADragThroughTheXServerCapturesTheFrozenPixelsInsideTheFrame) {
     tool->onRegionCaptureMenuItem();
-    auto* picker = platform::findOpen<RegionPickerWindow>();
+    auto* picker = widgets::findOpen<RegionPickerWindow>();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
-    const QImage frozen = platform::decodePicture(screenshot::captureState().frozenScreenPicture);
+    const QImage frozen = formats::decodePicture(screenshot::captureState().frozenScreenPicture);
     ASSERT_EQ(frozen.size(), QSize(1280, 1024));
     // The frozen screen is what the screen shows now.
     ASSERT_TRUE(waitUntil([&] {
@@ -140,13 +140,13 @@ TEST_F(ScreenshotOnScreen, ADragThroughTheXServerCapturesTheFrozenPixelsInsideTh
     }));
     testing_support::keepScreenshot(QStringLiteral("screenshot_region_frame"));
 
-    platform::setDisplayState(window, platform::WindowState::Minimised);
+    widgets::setDisplayState(window, widgets::WindowState::Minimised);
     pointerTo({150, 150});
     button("click");
-    ASSERT_TRUE(waitUntil([] { return !platform::findOpen<RegionPickerWindow>(); }));
+    ASSERT_TRUE(waitUntil([] { return !widgets::findOpen<RegionPickerWindow>(); }));
     EXPECT_EQ(canvasImage(), frozen.copy(inner));
     EXPECT_TRUE(tool->isMinimized());
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
 }
 
 class ToolOverBackdrop : public ScreenshotOnScreen {
@@ -202,11 +202,11 @@ TEST_F(ToolOverBackdrop, NothingOfTheToolIsInAFullScreenCaptureOrTheFrozenScreen
         ASSERT_TRUE(toolOnTop());
         tool->onRegionCaptureMenuItem();
         const QImage frozen =
-            platform::decodePicture(screenshot::captureState().frozenScreenPicture);
+            formats::decodePicture(screenshot::captureState().frozenScreenPicture);
         EXPECT_EQ(toolPixels(frozen), 0) << "frozen screen";
-        platform::findOpen<RegionPickerWindow>()->closeWindow();
-        ASSERT_TRUE(waitUntil([] { return !platform::findOpen<RegionPickerWindow>(); }));
-        platform::bringUp(tool);
+        widgets::findOpen<RegionPickerWindow>()->closeWindow();
+        ASSERT_TRUE(waitUntil([] { return !widgets::findOpen<RegionPickerWindow>(); }));
+        widgets::bringUp(tool);
     }
 }
 
@@ -234,7 +234,7 @@ protected:
     void SetUp() override {
         ScreenshotOnScreen::SetUp();
         tool->onWindowCaptureMenuItem();
-        picker = platform::findOpen<SnapshotWindow>();
+        picker = widgets::findOpen<SnapshotWindow>();
         ASSERT_NE(picker, nullptr);
         picker->timer->stop();  // the test ticks it
     }
@@ -282,13 +282,13 @@ TEST_F(PickerOnScreen, FramesAndCapturesOurWindowThenOneOfItsControlsAlone) {
     EXPECT_TRUE(waitUntil([&] {
         const QImage now = testing_support::grabScreen();
         return now.pixel(buttonPlace.topLeft() - QPoint(1, 1)) == qRgb(255, 128, 192) &&
-               now.copy(buttonPlace) == platform::decodePicture(picker->snapshotCanvas->picture());
+               now.copy(buttonPlace) == formats::decodePicture(picker->snapshotCanvas->picture());
     }));
     testing_support::keepScreenshot(QStringLiteral("screenshot_control_picker"));
-    const QImage copy = platform::decodePicture(picker->snapshotCanvas->picture());
+    const QImage copy = formats::decodePicture(picker->snapshotCanvas->picture());
 
     button("click");
-    ASSERT_TRUE(waitUntil([] { return !platform::findOpen<SnapshotWindow>(); }));
+    ASSERT_TRUE(waitUntil([] { return !widgets::findOpen<SnapshotWindow>(); }));
     EXPECT_FALSE(tool->isMinimized());
     EXPECT_EQ(canvasImage(), copy);
     EXPECT_EQ(tool->canvas->size(), buttonPlace.size());
@@ -305,7 +305,7 @@ TEST_F(PickerOnScreen, FramesTheDocumentEditorWholeWithItsSunkenBorder) {
     EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, editor);
     EXPECT_EQ(screenshot::captureState().hoveredWindowRect, place);
     EXPECT_TRUE(waitUntil([&] { return pickerOnScreen() == place.adjusted(-2, -2, 2, 2); }));
-    const QImage copy = platform::decodePicture(picker->snapshotCanvas->picture());
+    const QImage copy = formats::decodePicture(picker->snapshotCanvas->picture());
     ASSERT_EQ(copy.size(), place.size());
     // The border is in the copy, as the screen showed it.
     for (const QRect edge :
@@ -340,11 +340,11 @@ TEST_F(PickerOnScreen, FramesAnotherProgramsWindowWithoutItsWindowManagerFrame) 
     EXPECT_EQ(screenshot::captureState().hoveredWindowRect, place);
     EXPECT_EQ(picker->geometry(), place.adjusted(-2, -2, 2, 2));
     EXPECT_TRUE(waitUntil([&] { return pickerOnScreen() == place.adjusted(-2, -2, 2, 2); }));
-    EXPECT_EQ(platform::decodePicture(picker->snapshotCanvas->picture()), before);
+    EXPECT_EQ(formats::decodePicture(picker->snapshotCanvas->picture()), before);
     testing_support::keepScreenshot(QStringLiteral("screenshot_foreign_picker"));
 
     button("click");
-    ASSERT_TRUE(waitUntil([] { return !platform::findOpen<SnapshotWindow>(); }));
+    ASSERT_TRUE(waitUntil([] { return !widgets::findOpen<SnapshotWindow>(); }));
     EXPECT_EQ(canvasImage(), before);
     other.kill();
     other.waitForFinished();

@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/window_state.h"
-#include "platform/units/tab_page.h"
 #include "screenshot/capture_state.h"
 #include "support/screenshot_fixture.h"
+#include "widgets/tab_page.h"
+#include "widgets/window_state.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         fake.windowFinder.foreign = {{kForeign, kForeignRect}};
         fake.system.cursor = {150, 100};
         tool->onWindowCaptureMenuItem();
-        picker = platform::findOpen<SnapshotWindow>();
+        picker = widgets::findOpen<SnapshotWindow>();
         ASSERT_NE(picker, nullptr);
     }
 
@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, control);
         const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
         EXPECT_EQ(picker->geometry(), place.adjusted(-2, -2, 2, 2));
-        EXPECT_EQ(platform::pictureSize(picker->snapshotCanvas->picture()), control->size());
+        EXPECT_EQ(formats::pictureSize(picker->snapshotCanvas->picture()), control->size());
     }
 
     SnapshotWindow* picker = nullptr;
@@ -75,7 +75,7 @@ TEST_F(SnapshotPickerTest, TicksShowTheCopyInAPinkBorderAndHideItInTurn) {
     EXPECT_EQ(screenshot::captureState().hoveredWindowRect, kForeignRect);
     EXPECT_EQ(picker->geometry(), QRect(98, 48, 304, 204));
     EXPECT_EQ(picker->snapshotCanvas->geometry(), QRect(2, 2, 300, 200));
-    EXPECT_EQ(platform::decodePicture(picker->snapshotCanvas->picture()),
+    EXPECT_EQ(formats::decodePicture(picker->snapshotCanvas->picture()),
               fake.screenCapture.screen.copy(kForeignRect));
 
     // The pointer moves on while the copy is shown: the copy stays.
@@ -105,13 +105,13 @@ TEST_F(SnapshotPickerTest, AClickTakesTheCopyOnShowRestoresTheToolAndCloses) {
     picker->onTimerTick();
     const QImage shown = fake.screenCapture.screen.copy(kForeignRect);
     fake.screenCapture.screen = fake.screenCapture.screen.mirrored();  // the screen changed since
-    platform::setDisplayState(window, platform::WindowState::Minimised);
+    widgets::setDisplayState(window, widgets::WindowState::Minimised);
     QTest::mouseClick(picker->snapshotCanvas, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(tool->isMinimized());
     EXPECT_EQ(canvasImage(), shown);
     EXPECT_EQ(tool->canvas->geometry(), QRect(0, 0, 300, 200));
-    EXPECT_EQ(platform::displayState(window), platform::WindowState::Normal);
-    QTRY_VERIFY(!platform::findOpen<SnapshotWindow>());
+    EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Normal);
+    QTRY_VERIFY(!widgets::findOpen<SnapshotWindow>());
 }
 
 TEST_F(SnapshotPickerTest, OurOwnControlIsFramedAlone) {
@@ -130,7 +130,7 @@ TEST_F(SnapshotPickerTest, OurOwnControlIsFramedAlone) {
     EXPECT_EQ(screenshot::captureState().hoveredWindow.widget, button);
     const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
     EXPECT_EQ(picker->geometry(), place.adjusted(-2, -2, 2, 2));
-    EXPECT_EQ(platform::decodePicture(picker->snapshotCanvas->picture()),
+    EXPECT_EQ(formats::decodePicture(picker->snapshotCanvas->picture()),
               button->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
@@ -160,7 +160,7 @@ TEST_F(SnapshotPickerTest, AControlIsFramedWholeWhicheverOfItsPartsIsUnderThePoi
     spin->setGeometry(10, 210, 100, 24);
     auto* tabs = new QTabWidget(&known);
     tabs->setGeometry(250, 10, 300, 200);
-    auto* page = new platform::TabPage(tabs, QStringLiteral("页"));
+    auto* page = new widgets::TabPage(tabs, QStringLiteral("页"));
     auto* onPage = new QPushButton(QStringLiteral("b"), page->canvas());
     onPage->setGeometry(20, 40, 80, 30);
     auto* bar = new QScrollBar(Qt::Horizontal, &known);

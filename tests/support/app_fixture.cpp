@@ -6,8 +6,8 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/splash_window.h"
+#include "formats/gbk.h"
 #include "options/feedback_window.h"
-#include "platform/gbk.h"
 #include "support/modal_driver.h"
 
 namespace testing_support {
@@ -28,7 +28,7 @@ void setSettings(fake::Platform& fake, const QStringList& lines) {
         }
         text += line.mid(slash + 1) + QStringLiteral("\r\n");
     }
-    setSettingsFile(fake, platform::gbk::encode(text));
+    setSettingsFile(fake, formats::gbk::encode(text));
 }
 
 MainWindow* startMainWindow() {
@@ -52,7 +52,7 @@ void AppTest::TearDown() {
     cancelPendingActions();
     // Close every window the test left open.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<platform::FormWindow*>(w) && w != window) w->close();
+        if (qobject_cast<widgets::FormWindow*>(w) && w != window) w->close();
     delete window;
     window = nullptr;
     QApplication::processEvents();

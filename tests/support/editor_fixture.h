@@ -7,7 +7,7 @@
 #include <QTextCursor>
 
 #include "app/document_text.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/app_fixture.h"
 
 namespace testing_support {
@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static QByteArray g(const char* utf8) { return platform::gbk::encode(QString::fromUtf8(utf8)); }
+    static QByteArray g(const char* utf8) { return formats::gbk::encode(QString::fromUtf8(utf8)); }
     void setDocument(const QByteArray& gbkBytes) { app::document::setBytes(editor(), gbkBytes); }
     void setDocument(const char* utf8) { setDocument(g(utf8)); }
     QByteArray documentBytes() const { return app::document::bytes(editor()); }

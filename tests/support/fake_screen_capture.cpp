@@ -1,20 +1,21 @@
 #include "support/fake_screen_capture.h"
 
-#include "platform/picture.h"
+#include "formats/picture.h"
+#include "platform/widget_picture.h"
 
 namespace fake {
 
 QByteArray ScreenCapture::screenSnapshot() {
     ++screenSnapshots;
     if (beforeScreenSnapshot) beforeScreenSnapshot();
-    return platform::bmpBytes(screen);
+    return formats::bmpBytes(screen);
 }
 
 QByteArray ScreenCapture::windowSnapshot(const platform::WindowHandle& window) {
     windowSnapshots << window;
     if (window.widget) return platform::widgetSnapshot(window.widget);
     const QRect rect = platform::windowFinder().windowRect(window);
-    return rect.isEmpty() ? QByteArray() : platform::bmpBytes(screen.copy(rect));
+    return rect.isEmpty() ? QByteArray() : formats::bmpBytes(screen.copy(rect));
 }
 
 QImage ScreenCapture::patternScreen(QSize size) {

@@ -1,6 +1,7 @@
 #include "support/fake_window_finder.h"
 
-#include "platform/picture.h"
+#include "formats/picture.h"
+#include "platform/widget_picture.h"
 
 namespace fake {
 

@@ -1,6 +1,6 @@
 #include "support/feedback_answer.h"
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace testing_support {
 
@@ -23,7 +23,7 @@ QString feedbackAnswerText() {
 }
 
 QByteArray feedbackAnswerFile() {
-    return platform::gbk::encode(feedbackAnswerText());
+    return formats::gbk::encode(feedbackAnswerText());
 }
 
 }  // namespace testing_support

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace testing_support {
 
@@ -13,7 +13,7 @@ inline QByteArray hex(const char* h) {
 
 // The GBK bytes of a UTF-8 literal.
 inline QByteArray g(const char* utf8) {
-    return platform::gbk::encode(QString::fromUtf8(utf8));
+    return formats::gbk::encode(QString::fromUtf8(utf8));
 }
 
 }  // namespace testing_support

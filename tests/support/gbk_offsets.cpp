@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "editing/find_text.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace testing_support {
 
@@ -20,7 +20,7 @@ qsizetype positionOf(QStringView text, qsizetype byteOffset) {
             len = 1;
             units = 2;
         } else {
-            len = (QChar::isSurrogate(c) || c < 0x80) ? 1 : platform::gbk::byteLengthOf(c);
+            len = (QChar::isSurrogate(c) || c < 0x80) ? 1 : formats::gbk::byteLengthOf(c);
         }
         if (bytes + len > byteOffset) break;
         bytes += len;
@@ -30,9 +30,9 @@ qsizetype positionOf(QStringView text, qsizetype byteOffset) {
 }
 
 qsizetype findGbk(QByteArrayView text, QByteArrayView pattern) {
-    const QString decoded = platform::gbk::decode(text);
-    const qsizetype at = editing::findInText(decoded, platform::gbk::decode(pattern));
-    return at < 0 ? -1 : platform::gbk::byteOffsetOf(decoded, at);
+    const QString decoded = formats::gbk::decode(text);
+    const qsizetype at = editing::findInText(decoded, formats::gbk::decode(pattern));
+    return at < 0 ? -1 : formats::gbk::byteOffsetOf(decoded, at);
 }
 
 }  // namespace testing_support

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "app/document_text.h"
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace line_end_model {
 namespace {
@@ -56,7 +56,7 @@ Units unitsOfPaste(const QString& text) {
             if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             out.append("\r\n");
         } else {
-            out.append(platform::gbk::encode(text.mid(i, 1)));
+            out.append(formats::gbk::encode(text.mid(i, 1)));
         }
     }
     return out;
@@ -95,7 +95,7 @@ QByteArray generateFile(Rng& rng) {
             if (kind < 10)
                 file += rng.pick(kAscii);
             else if (kind < 18)
-                file += platform::gbk::encode(QString(QChar(rng.pick(kChinese))));
+                file += formats::gbk::encode(QString(QChar(rng.pick(kChinese))));
             else
                 file += rng.chance(50) ? char(0x80) : char(0xFF);  // bytes that start nothing
         }
@@ -241,7 +241,7 @@ private:
             log << QStringLiteral("type '%1'").arg(c);
             const bool over = m.selected();
             type(c);
-            m.replaceSelection({platform::gbk::encode(QString(c))},
+            m.replaceSelection({formats::gbk::encode(QString(c))},
                                over ? Model::OwnStep : Model::Typing, true);
         } else if (roll < 38) {
             log << QStringLiteral("Backspace");

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <random>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 
 namespace testing_support {
 
@@ -22,7 +22,7 @@ inline QByteArray mixedDocumentBytes(qsizetype size, unsigned seed) {
         "\x81\n",
         "\xff\r",
         "\x80",
-        platform::gbk::encode(QStringLiteral("中文，标点。")),
+        formats::gbk::encode(QStringLiteral("中文，标点。")),
         QByteArray(150, 'w'),
         "\x81",
     };

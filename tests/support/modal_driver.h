@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/form_window.h"
+#include "widgets/form_window.h"
 
 namespace testing_support {
 
@@ -44,7 +44,7 @@ template <class W>
 void whenOpen(std::function<void(W*)> action, int giveUpMs = 5000) {
     whenFound<W>(
         [] {
-            W* window = platform::findOpen<W>();
+            W* window = widgets::findOpen<W>();
             return window && window->isVisible() ? window : nullptr;
         },
         action, giveUpMs);

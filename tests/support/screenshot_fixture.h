@@ -7,10 +7,10 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "platform/picture.h"
-#include "platform/units/picture_board.h"
+#include "formats/picture.h"
 #include "screenshot/screenshot_window.h"
 #include "support/app_fixture.h"
+#include "widgets/picture_board.h"
 
 namespace testing_support {
 
@@ -20,7 +20,7 @@ protected:
         AppTest::SetUp();
         start();
         window->menuItem(QStringLiteral("截图工具"))->trigger();
-        tool = platform::findOpen<ScreenshotWindow>();
+        tool = widgets::findOpen<ScreenshotWindow>();
         ASSERT_NE(tool, nullptr);
     }
 
@@ -30,7 +30,7 @@ protected:
         tool->onFullScreenCaptureMenuItem();
     }
 
-    QImage canvasImage() const { return platform::decodePicture(tool->canvas->picture()); }
+    QImage canvasImage() const { return formats::decodePicture(tool->canvas->picture()); }
 
     ScreenshotWindow* tool = nullptr;
 };

@@ -8,7 +8,7 @@ namespace testing_support {
 
 struct TitleStripButton {
     const char* name;
-    platform::PictureButton* MainWindow::*button;
+    widgets::PictureButton* MainWindow::*button;
     QMenu* MainWindow::*menu;
     int offsetX;
 };

@@ -88,7 +88,7 @@ TEST_F(RealStarterTest, RunStartsTheNamedProgramWithExactlyItsArguments) {
     ASSERT_FALSE(program.isEmpty());
     // No shell between: its characters arrive as they are, and nothing else runs.
     const QString marker = dir.filePath(QStringLiteral("touched"));
-    setDocument(platform::gbk::encode(
+    setDocument(formats::gbk::encode(
         QStringLiteral("\"%1\" \"first arg\" plain\r\n\"$HOME;touch %2\" \"中  文\"")
             .arg(program, marker)));
     choose("运行");

@@ -57,7 +57,7 @@ TEST_F(SystemCommandsTest, RunHandsTheWholeTextUnchanged) {
         fake.processStarter.started.clear();
         setDocument(bytes);
         choose("运行");
-        EXPECT_EQ(fake.processStarter.started, QStringList{platform::gbk::decode(bytes)});
+        EXPECT_EQ(fake.processStarter.started, QStringList{formats::gbk::decode(bytes)});
         EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
     }
 }
@@ -115,7 +115,7 @@ TEST_F(SystemCommandsTest, QqChatSendsTheDocumentAsTheNumber) {
 
 TEST_F(SystemCommandsTest, RecycleBinWindowEmptiesSilentlyUnlessAskedToShowDialogs) {
     choose("清空回收站");
-    auto* bin = platform::findOpen<RecycleBinWindow>();
+    auto* bin = widgets::findOpen<RecycleBinWindow>();
     ASSERT_TRUE(bin);
     EXPECT_EQ(bin->parentWidget(), window);
     EXPECT_FALSE(bin->isModal());
@@ -138,14 +138,14 @@ TEST_F(SystemCommandsTest, RecycleBinWindowEmptiesSilentlyUnlessAskedToShowDialo
     EXPECT_EQ(fake.trash.emptied[1].flags, 0);
     // The main window owns what the emptying shows; the tool window stays open.
     EXPECT_EQ(fake.trash.emptied[1].owner, window);
-    EXPECT_EQ(platform::findOpen<RecycleBinWindow>(), bin);
+    EXPECT_EQ(widgets::findOpen<RecycleBinWindow>(), bin);
     EXPECT_TRUE(bin->isVisible());
 
     // A new window starts unchecked again.
     bin->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     choose("清空回收站");
-    bin = platform::findOpen<RecycleBinWindow>();
+    bin = widgets::findOpen<RecycleBinWindow>();
     ASSERT_TRUE(bin);
     EXPECT_FALSE(bin->findChild<QCheckBox*>(QStringLiteral("选择框1"))->isChecked());
 }

@@ -6,14 +6,14 @@
 #include <QUrl>
 
 #include "app/program_info.h"
-#include "platform/units/hyperlink_label.h"
-#include "platform/units/picture_button.h"
-#include "platform/units/transparent_label.h"
 #include "support/app_fixture.h"
 #include "support/qstring_printer.h"
 #include "tools/navigator_window.h"
 #include "tools/web_addresses.h"
 #include "tools/web_search_window.h"
+#include "widgets/hyperlink_label.h"
+#include "widgets/picture_button.h"
+#include "widgets/transparent_label.h"
 
 using testing_support::AppTest;
 
@@ -36,7 +36,7 @@ protected:
     template <class W>
     W* open(const char* item) {
         window->menuItem(QString::fromUtf8(item))->trigger();
-        W* opened = platform::findOpen<W>();
+        W* opened = widgets::findOpen<W>();
         if (opened) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(opened));
             EXPECT_EQ(opened->parentWidget(), window);
@@ -71,13 +71,13 @@ TEST_F(ToolWindowsTest, NavigatorHoldsTwentyLinksAsDefined) {
     ASSERT_EQ(group, navigator->group);
     EXPECT_EQ(group->geometry(), QRect(1, 0, 360, 200));
     EXPECT_EQ(group->title(), QStringLiteral("在线导航"));
-    ASSERT_EQ(group->findChildren<platform::HyperlinkLabel*>().size(), 20);
+    ASSERT_EQ(group->findChildren<widgets::HyperlinkLabel*>().size(), 20);
 
     QStringList hosts;
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(n);
         auto* link =
-            group->findChild<platform::HyperlinkLabel*>(QStringLiteral("超级链接框%1").arg(n));
+            group->findChild<widgets::HyperlinkLabel*>(QStringLiteral("超级链接框%1").arg(n));
         ASSERT_TRUE(link);
         EXPECT_EQ(link->caption(), QString::fromUtf8(links[n - 1].caption));
         EXPECT_EQ(link->geometry(), links[n - 1].place);
@@ -112,12 +112,12 @@ TEST_F(ToolWindowsTest, SearchWindowUnitsAsDefined) {
     EXPECT_TRUE(search->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(search->size(), QSize(328, 166));
 
-    auto* close = search->findChild<platform::PictureButton*>(QStringLiteral("关闭"));
+    auto* close = search->findChild<widgets::PictureButton*>(QStringLiteral("关闭"));
     ASSERT_TRUE(close);
     EXPECT_EQ(close->geometry(), QRect(296, 0, 18, 15));
     EXPECT_TRUE(close->testAttribute(Qt::WA_SetCursor));
 
-    auto* prompt = search->findChild<platform::TransparentLabel*>(QStringLiteral("透明标签1"));
+    auto* prompt = search->findChild<widgets::TransparentLabel*>(QStringLiteral("透明标签1"));
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->geometry(), QRect(8, 8, 296, 40));
     EXPECT_EQ(prompt->caption(), QStringLiteral("请在此输入你想要搜索的内容 ："));
@@ -154,7 +154,7 @@ TEST_F(ToolWindowsTest, SearchWindowUnitsAsDefined) {
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.number);
-        auto* label = search->findChild<platform::TransparentLabel*>(
+        auto* label = search->findChild<widgets::TransparentLabel*>(
             QStringLiteral("透明标签%1").arg(l.number));
         ASSERT_TRUE(label);
         EXPECT_EQ(label->parentWidget(), l.inGroup ? static_cast<QWidget*>(group) : search);
@@ -168,7 +168,7 @@ TEST_F(ToolWindowsTest, SearchWindowUnitsAsDefined) {
     EXPECT_EQ(web->geometry().topLeft(), group->geometry().topLeft() + QPoint(16, 16));
     EXPECT_EQ(search->childAt(web->geometry().center()), web);
 
-    auto* forum = search->findChild<platform::TransparentLabel*>(QStringLiteral("透明标签10"));
+    auto* forum = search->findChild<widgets::TransparentLabel*>(QStringLiteral("透明标签10"));
     ASSERT_TRUE(forum);
     EXPECT_EQ(forum->geometry(), QRect(192, 150, 128, 16));
     EXPECT_EQ(forum->caption(), forumAddress);
@@ -187,7 +187,7 @@ TEST_F(ToolWindowsTest, SearchLabelsSearchTheBoxOnTheButtonGoingDown) {
     auto* search = open<WebSearchWindow>("在线搜索");
     ASSERT_TRUE(search);
     // Right after opening: the initial text.
-    platform::TransparentLabel* web = search->label(2);
+    widgets::TransparentLabel* web = search->label(2);
     QTest::mousePress(web, Qt::LeftButton, {}, web->rect().center());
     EXPECT_EQ(fake.shell.opened,
               QStringList{tools::searchAddress(tools::Search::Web, QStringLiteral("Pellora"))});
@@ -200,14 +200,14 @@ TEST_F(ToolWindowsTest, SearchLabelsSearchTheBoxOnTheButtonGoingDown) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.label);
             fake.shell.opened.clear();
-            platform::TransparentLabel* label = search->label(row.label);
+            widgets::TransparentLabel* label = search->label(row.label);
             QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
             EXPECT_EQ(fake.shell.opened, QStringList{tools::searchAddress(row.row, text)});
             QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
         }
     }
     // The window stays open and the box keeps its text.
-    EXPECT_EQ(platform::findOpen<WebSearchWindow>(), search);
+    EXPECT_EQ(widgets::findOpen<WebSearchWindow>(), search);
     EXPECT_EQ(search->searchBox->text(), QString::fromUtf8("中 &x"));
 
     fake.shell.opened.clear();
@@ -221,7 +221,7 @@ TEST_F(ToolWindowsTest, SearchWindowClosesByItsButtonAndStartsAfresh) {
     search->searchBox->setText(QStringLiteral("kept?"));
     QTest::mouseClick(search->closeButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(platform::findOpen<WebSearchWindow>(), nullptr);
+    EXPECT_EQ(widgets::findOpen<WebSearchWindow>(), nullptr);
     EXPECT_TRUE(fake.shell.opened.isEmpty());
     search = open<WebSearchWindow>("在线搜索");
     ASSERT_TRUE(search);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
+#include "formats/gbk.h"
 #include "support/gbk_bytes.h"
 #include "support/qstring_printer.h"
 
@@ -84,15 +84,15 @@ TEST(SearchAddress, CharactersOutsideGbkGoAsCharacterReferences) {
     } const cases[] = {
         {QStringLiteral("Pellora"), "Pellora"},
         {QString::fromUtf8("中文"), "%D6%D0%CE%C4"},
-        {QString::fromUtf8("a😀b"), "a%26%23128512%3Bb"},                      // astral
-        {QString::fromUtf8("😀😀"), "%26%23128512%3B%26%23128512%3B"},          // two pairs
-        {QString::fromUtf8("한국"), "%26%2354620%3B%26%2344397%3B"},          // Hangul, not in GBK
-        {QString::fromUtf8("中한中"), "%D6%D0%26%2354620%3B%D6%D0"},          // between GBK
-        {QString::fromUtf8("€"), "%80"},                                      // GBK's single 80
-        {QStringLiteral("?"), "%3F"},                                         // a real '?' stays
-        {QString(QChar(0xD83D)) + u'x', "%26%2365533%3Bx"},                   // half a pair
-        {QString(QChar(0xF7FF)) + QChar(0xF700) + u'a', "%FF%00a"},           // raw bytes
-        {platform::gbk::decode(QByteArray("\x81\xFF\x81", 3)), "%81%FF%81"},  // invalid bytes
+        {QString::fromUtf8("a😀b"), "a%26%23128512%3Bb"},                     // astral
+        {QString::fromUtf8("😀😀"), "%26%23128512%3B%26%23128512%3B"},         // two pairs
+        {QString::fromUtf8("한국"), "%26%2354620%3B%26%2344397%3B"},         // Hangul, not in GBK
+        {QString::fromUtf8("中한中"), "%D6%D0%26%2354620%3B%D6%D0"},         // between GBK
+        {QString::fromUtf8("€"), "%80"},                                     // GBK's single 80
+        {QStringLiteral("?"), "%3F"},                                        // a real '?' stays
+        {QString(QChar(0xD83D)) + u'x', "%26%2365533%3Bx"},                  // half a pair
+        {QString(QChar(0xF7FF)) + QChar(0xF700) + u'a', "%FF%00a"},          // raw bytes
+        {formats::gbk::decode(QByteArray("\x81\xFF\x81", 3)), "%81%FF%81"},  // invalid bytes
     };
     const QString prefix = tools::searchAddress(tools::Search::Web, QString());
     for (const Case& c : cases)
