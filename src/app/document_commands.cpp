@@ -80,17 +80,17 @@ void reloadDocument(const QByteArray& bytes) {
 // Makes a file's bytes the document, then runs done. A long text fills in the
 // background; the scroll bars it will have are set before it arrives, so its
 // lines are laid out once.
-void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
+void loadDocument(app::DocumentFile file, std::function<void()> done = {}) {
     QPlainTextEdit* editor = mainWindow().documentEditor;
-    const bool scrollBars = bytes.size() >= kScrollBarBytes;
-    app::document::load(editor, std::move(bytes), std::move(done));
+    const bool scrollBars = file.bytes.size() >= kScrollBarBytes;
+    app::document::load(editor, std::move(file.bytes), std::move(done), std::move(file.memory));
     if (scrollBars && app::document::isFilling(editor))
         widgets::setScrollBarMode(editor, kVerticalOnly);
 }
 
 }  // namespace
 
-std::optional<QByteArray> app::readDocumentFile(const QString& path) {
+std::optional<app::DocumentFile> app::readDocumentFile(const QString& path) {
     namespace doc = app::document;
     // A file whose text would not fit in memory is refused: weighed on its size
     // before it is read (its share held while it is read), then on its lines.
@@ -106,11 +106,14 @@ std::optional<QByteArray> app::readDocumentFile(const QString& path) {
     memory.reset();
     if (!bytes) {
         reportFileError(readErrorText(error).arg(path));
-        return bytes;
+        return std::nullopt;
     }
     const qint64 read = bytes->size();
-    if (!doc::reserveMemory(doc::textMemory(read, doc::countLines(*bytes)), read)) return refuse();
-    return bytes;
+    // Held on by the fill, so the lines are counted once.
+    std::optional<doc::MemoryReservation> text =
+        doc::reserveMemory(doc::textMemory(read, doc::countLines(*bytes)), read);
+    if (!text) return refuse();
+    return app::DocumentFile{std::move(*bytes), std::move(*text)};
 }
 
 bool app::isDocumentModified() {
@@ -161,9 +164,9 @@ void MainWindow::onOpenMenuItem() {
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;
     const QString chosen = fileDialog.fileName();
-    std::optional<QByteArray> bytes = app::readDocumentFile(chosen);
-    if (!bytes) return;
-    loadDocument(std::move(*bytes), [this, chosen] {
+    std::optional<app::DocumentFile> file = app::readDocumentFile(chosen);
+    if (!file) return;
+    loadDocument(std::move(*file), [this, chosen] {
         setCurrentDocumentPath(chosen);
         app::writeSetting(app::settings::kOpenDialogFolder, chosen);
         // A path the settings file cannot hold is kept for this session only; the
@@ -190,8 +193,8 @@ void MainWindow::onHistoryMenuItem() {
         app::document::setBytes(documentEditor, {});
         return;
     }
-    if (std::optional<QByteArray> bytes = app::readDocumentFile(currentDocumentPath()))
-        loadDocument(std::move(*bytes));
+    if (std::optional<app::DocumentFile> file = app::readDocumentFile(currentDocumentPath()))
+        loadDocument(std::move(*file));
 }
 
 void MainWindow::onClearHistoryMenuItem() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "app/document_memory.h"
+
 namespace app {
 
 // True when the document editor's text has unsaved changes.
@@ -19,7 +21,12 @@ bool promptSaveIfModified();
 // stays untitled and modified), else over its file, which is then read back.
 void saveDocument();
 
-// A text file's whole bytes; a file that cannot be read is reported (nullopt).
-std::optional<QByteArray> readDocumentFile(const QString& path);
+// A text file's whole bytes, with the memory its text will take set aside; a file
+// that cannot be read or would not fit is reported (nullopt).
+struct DocumentFile {
+    QByteArray bytes;
+    document::MemoryReservation memory;
+};
+std::optional<DocumentFile> readDocumentFile(const QString& path);
 
 }  // namespace app

@@ -101,13 +101,15 @@ class Fill : public QObject {
 public:
     static constexpr QLatin1StringView kName{"app::document::Fill"};
 
-    Fill(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done)
+    Fill(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done,
+         std::optional<MemoryReservation> memory)
         : QObject(editor), editor_(editor), bytes_(std::move(bytes)), done_(std::move(done)) {
         setObjectName(kName);
         total_ = bytes_.size();
         slice_ = loadSettings().sliceBytes;
         // The file's bytes are in memory already; the rest arrives with the slices.
-        memory_ = MemoryReservation(textMemory(total_, countLines(bytes_)), total_);
+        memory_ = memory ? std::move(*memory)
+                         : MemoryReservation(textMemory(total_, countLines(bytes_)), total_);
         old_ = editor->document();
         oldParent_ = old_->parent();
         oldCursor_ = editor->textCursor();
@@ -340,7 +342,8 @@ LoadSettings& loadSettings() {
     return settings;
 }
 
-void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done) {
+void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done,
+          std::optional<MemoryReservation> memory) {
     cancelFill(editor);
     settleSize(editor);
     settleSize(editor->viewport());
@@ -349,7 +352,7 @@ void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done) 
         if (done) done();
         return;
     }
-    new Fill(editor, std::move(bytes), std::move(done));
+    new Fill(editor, std::move(bytes), std::move(done), std::move(memory));
 }
 
 bool isFilling(const QPlainTextEdit* editor) {

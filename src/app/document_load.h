@@ -8,6 +8,9 @@
 
 #include <QByteArray>
 #include <functional>
+#include <optional>
+
+#include "app/document_memory.h"
 
 class QPlainTextEdit;
 
@@ -21,8 +24,10 @@ LoadSettings& loadSettings();
 
 // Makes the bytes the editor's whole text, as setBytes does. done runs once the
 // whole text is in (before load returns for a text of one slice), never after a
-// cancel. The editor is read-only while it fills.
-void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done = {});
+// cancel. The editor is read-only while it fills. A fill holds the memory its
+// text takes: the share given, or one it sets aside itself.
+void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done = {},
+          std::optional<MemoryReservation> memory = std::nullopt);
 
 bool isFilling(const QPlainTextEdit* editor);
 

@@ -1,19 +1,13 @@
 // The owner of a window, as X window managers read it: WM_TRANSIENT_FOR.
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/linux_x11.h"
 #include "platform/window_owner.h"
 
 namespace platform {
 namespace {
 xcb_connection_t* x11Connection(const QWindow* window) {
-    // The offscreen platform answers as X11 too, without a display behind it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && window && window->handle() ? x11->connection() : nullptr;
+    return window && window->handle() ? x11::connection() : nullptr;
 }
 }  // namespace
 

@@ -8,6 +8,8 @@
 namespace platform::x11 {
 
 xcb_connection_t* connection() {
+    // The offscreen platform answers as X11 too, without a display behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }

@@ -18,7 +18,7 @@ Reply<T> reply(T* r) {
     return Reply<T>(r, &std::free);
 }
 
-// Null where the program does not run on X11.
+// Null where the program does not run on an X display.
 xcb_connection_t* connection();
 xcb_window_t rootWindow(xcb_connection_t* c);
 

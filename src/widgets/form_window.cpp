@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/window_owner.h"
+#include "widgets/window_state.h"
 
 namespace widgets {
 namespace {
@@ -30,7 +31,7 @@ Qt::WindowFlags windowFlagsFor(QWidget* owner, Qt::WindowFlags flags) {
     return flags | Qt::Dialog;
 }
 
-const QString kOwnerWatchName = QStringLiteral("platform::ownerWatch");
+const QString kOwnerWatchName = QStringLiteral("widgets::ownerWatch");
 
 // The window manager knows the owner by its native window, which Qt makes anew on
 // some changes (always on top); shown again, the owner is named anew to the
@@ -143,7 +144,8 @@ void showWindow(FormWindow* window, Modality modality) {
 
 void bringUp(QWidget* window) {
     if (!window) return;
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // Back from minimised through the one routine, which names its owner again.
+    if (window->isMinimized()) setDisplayState(window, WindowState::Normal);
     window->show();
     window->raise();
     window->activateWindow();
