@@ -81,30 +81,41 @@ void reloadDocument(const QByteArray& bytes) {
     editor->setFocus();
 }
 
-// Makes a file's bytes the document, then runs done. A long text fills in the
+// Makes a file the document, then runs done. A long text fills in the
 // background; the scroll bars it will have are set before it arrives, so its
 // lines are laid out once.
-void loadDocument(QByteArray bytes, std::function<void()> done = {}) {
+void loadDocument(const QString& path, std::function<void()> done = {}) {
     QPlainTextEdit* editor = mainWindow().documentEditor;
-    const bool scrollBars = bytes.size() >= kScrollBarBytes;
-    app::document::load(editor, std::move(bytes), std::move(done));
-    if (scrollBars && app::document::isFilling(editor))
+    app::openDocumentFile(editor, path, std::move(done));
+    if (app::document::isFilling(editor) &&
+        platform::files().fileSize(path).value_or(0) >= kScrollBarBytes)
         platform::setScrollBarMode(editor, kVerticalOnly);
 }
 
 }  // namespace
 
-std::optional<QByteArray> app::readDocumentFile(const QString& path) {
+std::optional<QByteArray> app::readDocumentFile(const QString& path, QString* failure,
+                                                const platform::ReadProgress& progress) {
     // A file whose text would not fit in memory is refused before it is read.
     const std::optional<qint64> size = platform::files().fileSize(path);
     if (size && *size > (platform::sys().availableMemory() - kMemoryReserve) / kMemoryPerByte) {
-        reportFileError(QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path));
+        *failure = QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path);
         return std::nullopt;
     }
     platform::ReadError error = platform::ReadError::None;
-    std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
-    if (!bytes) reportFileError(readErrorText(error).arg(path));
+    std::optional<QByteArray> bytes = platform::files().readFile(path, &error, progress);
+    if (!bytes) *failure = readErrorText(error).arg(path);
     return bytes;
+}
+
+void app::openDocumentFile(QPlainTextEdit* editor, const QString& path,
+                           std::function<void()> done) {
+    app::document::loadFile(
+        editor, platform::files().fileSize(path).value_or(0),
+        [path](QString* failure, const platform::ReadProgress& progress) {
+            return readDocumentFile(path, failure, progress);
+        },
+        std::move(done), reportFileError);
 }
 
 bool app::isDocumentModified() {
@@ -155,9 +166,7 @@ void MainWindow::onOpenMenuItem() {
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;
     const QString chosen = fileDialog.fileName();
-    std::optional<QByteArray> bytes = app::readDocumentFile(chosen);
-    if (!bytes) return;
-    loadDocument(std::move(*bytes), [this, chosen] {
+    loadDocument(chosen, [this, chosen] {
         setCurrentDocumentPath(chosen);
         app::writeSetting(app::settings::kOpenDialogFolder, chosen);
         // A path the settings file cannot hold is kept for this session only; the
@@ -184,8 +193,7 @@ void MainWindow::onHistoryMenuItem() {
         app::document::setBytes(documentEditor, {});
         return;
     }
-    if (std::optional<QByteArray> bytes = app::readDocumentFile(currentDocumentPath()))
-        loadDocument(std::move(*bytes));
+    loadDocument(currentDocumentPath());
 }
 
 void MainWindow::onClearHistoryMenuItem() {

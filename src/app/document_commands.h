@@ -4,7 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "platform/files.h"
+
+class QPlainTextEdit;
 
 namespace app {
 
@@ -19,7 +24,16 @@ bool promptSaveIfModified();
 // stays untitled and modified), else over its file, which is then read back.
 void saveDocument();
 
-// A text file's whole bytes; a file that cannot be read is reported (nullopt).
-std::optional<QByteArray> readDocumentFile(const QString& path);
+// A text file's whole bytes, or nullopt and in *failure the message that says
+// why the file cannot be read. Touches no widget: any thread may call it.
+// progress sees the bytes read so far as the read goes on.
+std::optional<QByteArray> readDocumentFile(const QString& path, QString* failure,
+                                           const platform::ReadProgress& progress = {});
+
+// Makes the file the editor's whole text: a short one at once, a longer one read
+// and shown on a worker thread while the window goes on (document_load.h). A
+// file that cannot be read is reported and changes nothing; done runs once the
+// whole text is in, never after a failure or a cancel.
+void openDocumentFile(QPlainTextEdit* editor, const QString& path, std::function<void()> done = {});
 
 }  // namespace app

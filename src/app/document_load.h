@@ -1,13 +1,18 @@
 #pragma once
 // Opening a document without freezing the window. A text longer than one slice
-// is decoded on a worker thread and put into a fresh text document slice by
-// slice between events; that document is the editor's from the start, so its
-// first lines show at once. The previous document is kept aside until the last
-// slice is in: a cancel (Esc, or the cancel button of the progress shown after a
-// moment) puts it back as it was, caret and scroll position included.
+// is read and decoded on a worker thread and put into a fresh text document
+// slice by slice between events, the first slices while the rest is still being
+// read; that document is the editor's from the start, so its first lines show at
+// once. The previous document is kept aside until the last slice is in: a cancel
+// (Esc, or the cancel button of the progress shown after a moment) or a failed
+// read puts it back as it was, caret and scroll position included.
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
+#include <optional>
+
+#include "platform/files.h"
 
 class QPlainTextEdit;
 
@@ -23,6 +28,19 @@ LoadSettings& loadSettings();
 // whole text is in (before load returns for a text of one slice), never after a
 // cancel. The editor is read-only while it fills.
 void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done = {});
+
+// A file's whole bytes, or nullopt and in *failure the message that says why.
+// Called on the worker thread for a long file, so it touches no widget;
+// progress is to be handed the bytes read so far as a read goes on.
+using ReadBytes =
+    std::function<std::optional<QByteArray>(QString* failure, const platform::ReadProgress&)>;
+
+// As load, with the bytes that read gives: at once when the file is expected to
+// hold no more than one slice, else on the worker thread while the window goes
+// on. A read that fails changes nothing (a fill begun gives the previous
+// document back) and hands its message to failed; done then never runs.
+void loadFile(QPlainTextEdit* editor, qint64 expectedSize, ReadBytes read,
+              std::function<void()> done, std::function<void(const QString&)> failed);
 
 bool isFilling(const QPlainTextEdit* editor);
 

@@ -7,7 +7,8 @@ namespace platform {
 
 class LinuxFiles : public Files {
 public:
-    std::optional<QByteArray> readFile(const QString& path, ReadError* why = nullptr) override;
+    std::optional<QByteArray> readFile(const QString& path, ReadError* why = nullptr,
+                                       const ReadProgress& progress = {}) override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool fileExists(const QString& path) override;
     std::optional<qint64> fileSize(const QString& path) override;

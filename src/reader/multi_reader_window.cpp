@@ -125,9 +125,7 @@ void MultiReaderWindow::onOpenPaneMenuItem(int n) {
     openDialog.settings.title = QStringLiteral("打开");
     // Only a confirmed choice is loaded; a file that cannot be read leaves the pane.
     if (app::document::refuseWhileFilling(box) || !openDialog.show(this)) return;
-    std::optional<QByteArray> bytes = app::readDocumentFile(openDialog.fileName());
-    if (!bytes) return;
-    app::document::load(box, std::move(*bytes));
+    app::openDocumentFile(box, openDialog.fileName());
 }
 
 void MultiReaderWindow::onChangePaneFontMenuItem(int n) {

@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <atomic>
+#include <mutex>
 
 #include "platform/platform.h"
 
@@ -10,8 +12,9 @@ namespace fake {
 
 class Files : public platform::Files {
 public:
-    std::optional<QByteArray> readFile(const QString& path,
-                                       platform::ReadError* why = nullptr) override;
+    // Any thread may read, while the lists below stay as they are.
+    std::optional<QByteArray> readFile(const QString& path, platform::ReadError* why = nullptr,
+                                       const platform::ReadProgress& progress = {}) override;
     bool writeFile(const QString& path, const QByteArray& bytes) override;
     bool fileExists(const QString& path) override;
     std::optional<qint64> fileSize(const QString& path) override;
@@ -21,10 +24,22 @@ public:
     // Exist, but reading fails for that reason (a FIFO, a device, too large).
     QHash<QString, platform::ReadError> readErrors;
     QHash<QString, qint64> claimedSizes;  // sizes told instead of the contents'
-    QStringList unwritable;               // writing fails, the old content stays
-    QStringList writes;                   // paths, in order
+    // Reads with a progress hand over this many bytes at a time.
+    qsizetype readPiece = 4096;
+    // Reading fails (unreadable) once this many of the path's bytes are read.
+    QHash<QString, qsizetype> failAfter;
+    // Bytes handed to progress calls so far.
+    std::atomic<qsizetype> bytesHandedOver{0};
+    // The thread that last read the path (a QThread), null when none did.
+    const void* readingThread(const QString& path);
+    QStringList unwritable;  // writing fails, the old content stays
+    QStringList writes;      // paths, in order
     // Content another writer puts in place right after a write of that path.
     QHash<QString, QByteArray> replacedAfterWrite;
+
+private:
+    std::mutex mutex_;
+    QHash<QString, const void*> readingThreads_;
 };
 
 }  // namespace fake
