@@ -81,6 +81,44 @@ private:
     qsizetype searched_ = 0;  // no line end before here past the slice's size
 };
 
+// Documents still being let go on threads of their own.
+struct LettingGo {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+};
+
+LettingGo& lettingGo() {
+    static LettingGo state;
+    return state;
+}
+
+// Characters from which a document is deleted on a thread of its own.
+constexpr int kLetGoAside = 1 << 20;
+
+// Deletes a document no one uses any more. A long one takes most of a second to
+// delete, block by block: a thread of its own does it while the window goes on.
+// Nothing else may still hold it, nor a cursor in it.
+void letGo(QTextDocument* doc) {
+    doc->setParent(nullptr);
+    if (doc->characterCount() < kLetGoAside) {
+        delete doc;
+        return;
+    }
+    doc->moveToThread(nullptr);
+    LettingGo& state = lettingGo();
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        ++state.count;
+    }
+    std::thread([doc, &state] {
+        delete doc;
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        --state.count;
+        state.done.notify_all();
+    }).detach();
+}
+
 // A unit on a page never shown has its size still to come, and the viewport's
 // first resize lays out every line of the text again, each line keeping a layout
 // of its own: hundreds of megabytes for a long file. Delivering the sizes before
@@ -216,6 +254,8 @@ public:
             editor_->horizontalScrollBar()->setValue(oldScroll_.first);
             editor_->verticalScrollBar()->setValue(oldScroll_.second);
         }
+        letGo(doc_);
+        doc_ = nullptr;
         delete progress_;
         deleteLater();
     }
@@ -348,7 +388,9 @@ private:
             editor_->setReadOnly(oldReadOnly_);
             editor_->setTextCursor(QTextCursor(doc_));
         }
-        delete old_;
+        oldCursor_ = QTextCursor();
+        letGo(old_);
+        old_ = nullptr;
         delete progress_;
         emit editor_->textChanged();
         if (oldModified_) emit editor_->modificationChanged(false);
@@ -442,6 +484,12 @@ bool refuseWhileFilling(QPlainTextEdit* editor) {
 
 void cancelFill(QPlainTextEdit* editor) {
     if (Fill* fill = runningFill(editor)) fill->cancel();
+}
+
+void waitForDocumentsLetGo() {
+    LettingGo& state = lettingGo();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    state.done.wait(lock, [&state] { return state.count == 0; });
 }
 
 void waitForFill(QPlainTextEdit* editor) {

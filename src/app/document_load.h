@@ -19,7 +19,7 @@ class QPlainTextEdit;
 namespace app::document {
 
 struct LoadSettings {
-    qsizetype sliceBytes = 256 * 1024;  // file bytes decoded and shown per step
+    qsizetype sliceBytes = 128 * 1024;  // file bytes decoded and shown per step
     int progressDelayMs = 300;          // a fill still running then shows its progress
 };
 LoadSettings& loadSettings();
@@ -53,5 +53,10 @@ void cancelFill(QPlainTextEdit* editor);
 
 // Runs the event loop until a running fill has ended.
 void waitForFill(QPlainTextEdit* editor);
+
+// A long document a fill replaces (or a cancelled fill's) is deleted on a thread
+// of its own. Waits until every such deletion is over: the program's clean-up
+// calls it before the application goes.
+void waitForDocumentsLetGo();
 
 }  // namespace app::document

@@ -1,5 +1,6 @@
 #include "app/globals.h"
 
+#include "app/document_load.h"
 #include "app/splash_window.h"
 #include "editing/find_text.h"
 #include "media/player_objects.h"
@@ -11,6 +12,7 @@ void app::initGlobals() {
 }
 
 void app::releaseGlobals() {
+    app::document::waitForDocumentsLetGo();
     app::resetSplashState();
     editing::forgetFindText();
     screenshot::releaseScreenshotState();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -435,6 +436,32 @@ TEST_F(DocumentLoadTest, SecondOpenDuringAReadReplacesIt) {
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
     EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
+}
+
+// A long document that an open replaces, or a cancelled fill's, is deleted on a
+// thread of its own; the clean-up waits for it.
+TEST_F(DocumentLoadTest, LongDocumentLetGoIsDeletedAside) {
+    const QByteArray previousBytes = QByteArray("0123456789\r\n").repeated(110000);
+    const QByteArray openedBytes = QByteArray("abcdefghij\n").repeated(220000);
+    app::document::loadSettings().sliceBytes = 1500000;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "finished");
+        app::document::setBytes(editor(), previousBytes);
+        QPointer<QTextDocument> previous = editor()->document();
+        startOpen(openedBytes);
+        untilPartShown();
+        QPointer<QTextDocument> filled = editor()->document();
+        ASSERT_GE(filled->characterCount(), 1 << 20);
+        if (cancelled)
+            QTest::keyClick(editor(), Qt::Key_Escape);
+        else
+            app::document::waitForFill(editor());
+        app::document::waitForDocumentsLetGo();
+
+        EXPECT_EQ(previous.isNull(), !cancelled);
+        EXPECT_EQ(filled.isNull(), cancelled);
+        EXPECT_EQ(app::document::bytes(editor()), cancelled ? previousBytes : openedBytes);
+    }
 }
 
 }  // namespace

@@ -207,24 +207,25 @@ private:
     }
 
     // What is known of the long lines is let go when the text or its layout
-    // changes.
+    // changes. A document no longer shown may be being deleted elsewhere: it is
+    // never touched again, its connections go with it.
     void follow(QTextDocument* doc) {
         if (doc == doc_) return;
-        if (doc_) {
-            disconnect(doc_, nullptr, this, nullptr);
-            disconnect(doc_->documentLayout(), nullptr, this, nullptr);
-        }
         doc_ = doc;
-        const auto forget = [this] {
-            shown_.clear();
-            leftToRight_.clear();
-        };
         forget();
-        connect(doc, &QTextDocument::contentsChange, this, forget);
+        const auto forgetFor = [this, doc = QPointer<QTextDocument>(doc)] {
+            if (doc == doc_) forget();
+        };
+        connect(doc, &QTextDocument::contentsChange, this, forgetFor);
         QAbstractTextDocumentLayout* layout = doc->documentLayout();
-        connect(layout, &QAbstractTextDocumentLayout::update, this, forget);
-        connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, forget);
-        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, forget);
+        connect(layout, &QAbstractTextDocumentLayout::update, this, forgetFor);
+        connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, forgetFor);
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, forgetFor);
+    }
+
+    void forget() {
+        shown_.clear();
+        leftToRight_.clear();
     }
 
     QPlainTextEdit* box_;
