@@ -109,6 +109,7 @@ protected:
 private:
     // A long line's glyphs within the view's span, in its layout's coordinates.
     struct Shown {
+        bool known = false;
         qreal left = 0, right = 0;
         QList<QGlyphRun> runs;
     };
@@ -181,8 +182,8 @@ private:
         const qreal left = -origin.x();
         const qreal right = left + box_->viewport()->width();
         Shown& shown = shown_[layout];
-        if (shown.runs.isEmpty() || shown.left != left || shown.right != right) {
-            shown = {left, right, {}};
+        if (!shown.known || shown.left != left || shown.right != right) {
+            shown = {true, left, right, {}};
             // Not xToCursor: it takes a line too wide for the layout's numbers to
             // end left of any x.
             for (int i = 0; i < layout->lineCount(); ++i) {
