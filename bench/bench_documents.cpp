@@ -6,15 +6,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "app/document_load.h"
@@ -180,15 +183,22 @@ double openBare(QPlainTextEdit& bare, const QString& path, double* firstPaintMs)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The open command of the main window on the file, until the whole text is in.
+// The open command of the main window on the file, until the whole text is in;
+// or, with history set, its history item on the file already open (the text is
+// read again). Timed from the choice: the file dialog's, or the item's.
 struct OpenFigures {
     double firstPaintMs = 0, loadedMs = 0, longestBlockMs = 0;
 };
-OpenFigures openInMainWindow(MainWindow& window, const QString& path) {
+OpenFigures openInMainWindow(MainWindow& window, const QString& path, bool history = false) {
     benchDialogs().chosen = path;
     FirstPaint paint(window.documentEditor, benchDialogs().clock);
     LoopGaps gaps;
-    window.onOpenMenuItem();
+    if (history) {
+        benchDialogs().clock.start();
+        window.onHistoryMenuItem();
+    } else {
+        window.onOpenMenuItem();
+    }
     while (app::document::isFilling(window.documentEditor))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     OpenFigures figures;
@@ -199,13 +209,17 @@ OpenFigures openInMainWindow(MainWindow& window, const QString& path) {
     return figures;
 }
 
-// Choice of the 40 MB file to the whole text in, in the real main window, against a
-// bare editor's setPlainText of the same text in the same iteration.
+// Choice of the file to the whole text in, in the real main window, against a
+// bare editor's setPlainText of the same text in the same iteration. From an
+// empty document through the open item, or from the same file already open
+// through the history item (the previous document is let go then too).
 void BM_OpenMainWindow(benchmark::State& state) {
     const QString path = benchFile(state.range(0), state.range(1));
+    const bool history = state.range(2);
     MainWindow window;
     window.show();
     QApplication::processEvents();
+    if (history) openInMainWindow(window, path);
     std::vector<double> bare, loaded, paint, barePaint, block;
     for (auto _ : state) {
         {
@@ -215,11 +229,12 @@ void BM_OpenMainWindow(benchmark::State& state) {
             bare.push_back(openBare(editor, path, &firstPaint));
             barePaint.push_back(firstPaint);
         }
-        const OpenFigures ours = openInMainWindow(window, path);
+        const OpenFigures ours = openInMainWindow(window, path, history);
         loaded.push_back(ours.loadedMs);
         paint.push_back(ours.firstPaintMs);
         block.push_back(ours.longestBlockMs);
         state.SetIterationTime(ours.loadedMs / 1000);
+        if (history) continue;
         state.PauseTiming();
         app::document::setBytes(window.documentEditor, {});
         QApplication::processEvents();
@@ -279,6 +294,88 @@ void BM_OpenOneLongLine(benchmark::State& state) {
     state.counters["loaded_ms"] = oursMs;
     state.counters["loaded_ratio"] = oursMs / bareMs;
     state.counters["longest_block_ms"] = blockMs;
+}
+
+// The CPU time this process has used, in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs the event loop for ms with the editor focused in an active window, its
+// caret blinking. Returns the CPU time it took, and in *busyUntilMs the end of
+// the last quarter second that took more than a tenth of its time (0: none did).
+double cpuWhileBlinking(QPlainTextEdit* editor, int ms, double* busyUntilMs) {
+    editor->activateWindow();
+    editor->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    const double start = processCpuMs();
+    *busyUntilMs = 0;
+    while (clock.elapsed() < ms) {
+        const double before = processCpuMs();
+        const qint64 from = clock.elapsed();
+        QEventLoop loop;
+        QTimer::singleShot(250, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (processCpuMs() - before > 0.1 * double(clock.elapsed() - from))
+            *busyUntilMs = double(clock.elapsed());
+    }
+    return processCpuMs() - start;
+}
+
+// Letters typed in the middle of the editor's first line, each with its repaint;
+// the milliseconds a letter takes.
+double typeInFirstLine(QPlainTextEdit* editor, int letters) {
+    QTextCursor middle(editor->document());
+    middle.setPosition(editor->document()->firstBlock().length() / 2);
+    editor->setTextCursor(middle);
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < letters; ++i) {
+        QTest::keyClick(editor, Qt::Key_A);
+        editor->viewport()->repaint();
+    }
+    return double(clock.nsecsElapsed()) / 1e6 / letters;
+}
+
+// After a one-line file is opened in the real main window: the CPU the next
+// seconds take while the caret blinks (and when the process last was busy), and
+// letters typed inside the line; against a bare unwrapped editor given the same
+// text by setPlainText, in the same run.
+void BM_OneLongLineAfterOpen(benchmark::State& state) {
+    const QString path = oneLineFile(state.range(0));
+    constexpr int kWatchMs = 4000;
+    double bareCpu = 0, bareBusy = 0, bareType = 0, oursCpu = 0, oursBusy = 0, oursType = 0;
+    for (auto _ : state) {
+        {
+            MainWindow like;
+            QPlainTextEdit bare;
+            makeBare(bare, like.documentEditor);
+            bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+            double firstPaint = 0;
+            openBare(bare, path, &firstPaint);
+            bareCpu = cpuWhileBlinking(&bare, kWatchMs, &bareBusy);
+            bareType = typeInFirstLine(&bare, 3);
+        }
+        MainWindow window;
+        window.show();
+        QApplication::processEvents();
+        openInMainWindow(window, path);
+        oursCpu = cpuWhileBlinking(window.documentEditor, kWatchMs, &oursBusy);
+        oursType = typeInFirstLine(window.documentEditor, 3);
+        state.SetIterationTime(oursCpu / 1000);
+        window.documentEditor->document()->setModified(false);
+    }
+    state.counters["bare_cpu_ms"] = bareCpu;
+    state.counters["ours_cpu_ms"] = oursCpu;
+    state.counters["bare_busy_until_ms"] = bareBusy;
+    state.counters["ours_busy_until_ms"] = oursBusy;
+    state.counters["bare_letter_ms"] = bareType;
+    state.counters["ours_letter_ms"] = oursType;
+    state.counters["letter_ratio"] = oursType / bareType;
 }
 
 // Keys typed at the end of the 40 MB document, each with its repaint: the main
@@ -432,9 +529,12 @@ BENCHMARK(BM_OpenBaseline) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveBaseline) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save) SIZES->Unit(benchmark::kMillisecond)->Iterations(3);
+// Arguments: megabytes, LF lines (1), through the history item with the file open (1).
 BENCHMARK(BM_OpenMainWindow)
-    ->Args({40, 0})
-    ->Args({200, 0})
+    ->Args({40, 0, 0})
+    ->Args({200, 0, 0})
+    ->Args({40, 0, 1})
+    ->Args({200, 0, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -445,6 +545,12 @@ BENCHMARK(BM_OpenOneLongLine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// Argument: megabytes.
+BENCHMARK(BM_OneLongLineAfterOpen)
+    ->Arg(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // Arguments: LF lines (1), Return instead of a letter (1).
 BENCHMARK(BM_KeystrokeAtEnd)
     ->Args({0, 0})

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/document_load.h"
@@ -77,43 +78,63 @@ void reloadDocument(const QByteArray& bytes) {
     editor->setFocus();
 }
 
-// Makes a file's bytes the document, then runs done. A long text fills in the
+QString memoryErrorText(const QString& path) {
+    return QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path);
+}
+
+// A text file's whole bytes, with the memory their text will take set aside; or
+// nullopt and in *failure the message that says why. `weighed` is the share held
+// for the file's size while it is read; once read, the text is weighed again on
+// its lines. Touches no widget: a long file is read on the fill's worker.
+// progress sees the bytes read so far.
+std::optional<app::document::FileBytes> readDocumentFile(
+    const QString& path, std::optional<app::document::MemoryReservation> weighed, QString* failure,
+    const platform::ReadProgress& progress) {
+    namespace doc = app::document;
+    platform::ReadError error = platform::ReadError::None;
+    std::optional<QByteArray> bytes = platform::files().readFile(path, &error, progress);
+    weighed.reset();
+    if (!bytes) {
+        *failure = readErrorText(error).arg(path);
+        return std::nullopt;
+    }
+    const qint64 read = bytes->size();
+    std::optional<doc::MemoryReservation> text =
+        doc::reserveMemory(doc::textMemory(read, doc::countLines(*bytes)), read);
+    if (!text) {
+        *failure = memoryErrorText(path);
+        return std::nullopt;
+    }
+    return doc::FileBytes{std::move(*bytes), std::move(*text)};
+}
+
+// Makes a file the document, then runs done. A long text fills in the
 // background; the scroll bars it will have are set before it arrives, so its
 // lines are laid out once.
-void loadDocument(app::DocumentFile file, std::function<void()> done = {}) {
+void loadDocument(const QString& path, std::function<void()> done = {}) {
     QPlainTextEdit* editor = mainWindow().documentEditor;
-    const bool scrollBars = file.bytes.size() >= kScrollBarBytes;
-    app::document::load(editor, std::move(file.bytes), std::move(done), std::move(file.memory));
-    if (scrollBars && app::document::isFilling(editor))
-        widgets::setScrollBarMode(editor, kVerticalOnly);
+    app::openDocumentFile(editor, path, std::move(done));
+    if (app::document::isFilling(editor)) widgets::setScrollBarMode(editor, kVerticalOnly);
 }
 
 }  // namespace
 
-std::optional<app::DocumentFile> app::readDocumentFile(const QString& path) {
+void app::openDocumentFile(QPlainTextEdit* editor, const QString& path,
+                           std::function<void()> done) {
     namespace doc = app::document;
-    // A file whose text would not fit in memory is refused: weighed on its size
-    // before it is read (its share held while it is read), then on its lines.
-    const auto refuse = [&path] {
-        reportFileError(QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path));
-        return std::nullopt;
-    };
+    // A file whose text would not fit in memory is refused before it is read. Its
+    // share is set aside at once, so an open that follows counts it as taken.
     const std::optional<qint64> size = platform::files().fileSize(path);
-    std::optional<doc::MemoryReservation> memory;
-    if (size && !(memory = doc::reserveMemory(doc::textMemory(*size, 0)))) return refuse();
-    platform::ReadError error = platform::ReadError::None;
-    std::optional<QByteArray> bytes = platform::files().readFile(path, &error);
-    memory.reset();
-    if (!bytes) {
-        reportFileError(readErrorText(error).arg(path));
-        return std::nullopt;
-    }
-    const qint64 read = bytes->size();
-    // Held on by the fill, so the lines are counted once.
-    std::optional<doc::MemoryReservation> text =
-        doc::reserveMemory(doc::textMemory(read, doc::countLines(*bytes)), read);
-    if (!text) return refuse();
-    return app::DocumentFile{std::move(*bytes), std::move(*text)};
+    std::optional<doc::MemoryReservation> weighed;
+    if (size && !(weighed = doc::reserveMemory(doc::textMemory(*size, 0))))
+        return reportFileError(memoryErrorText(path));
+    auto held = std::make_shared<std::optional<doc::MemoryReservation>>(std::move(weighed));
+    doc::loadFile(
+        editor, size.value_or(0),
+        [path, held](QString* failure, const platform::ReadProgress& progress) {
+            return readDocumentFile(path, std::move(*held), failure, progress);
+        },
+        std::move(done), reportFileError);
 }
 
 bool app::isDocumentModified() {
@@ -164,9 +185,7 @@ void MainWindow::onOpenMenuItem() {
     fileDialog.settings.kind = platform::FileDialogKind::Open;
     if (!fileDialog.show(this)) return;
     const QString chosen = fileDialog.fileName();
-    std::optional<app::DocumentFile> file = app::readDocumentFile(chosen);
-    if (!file) return;
-    loadDocument(std::move(*file), [this, chosen] {
+    loadDocument(chosen, [this, chosen] {
         setCurrentDocumentPath(chosen);
         app::writeSetting(app::settings::kOpenDialogFolder, chosen);
         // A path the settings file cannot hold is kept for this session only; the
@@ -193,8 +212,7 @@ void MainWindow::onHistoryMenuItem() {
         app::document::setBytes(documentEditor, {});
         return;
     }
-    if (std::optional<app::DocumentFile> file = app::readDocumentFile(currentDocumentPath()))
-        loadDocument(std::move(*file));
+    loadDocument(currentDocumentPath());
 }
 
 void MainWindow::onClearHistoryMenuItem() {

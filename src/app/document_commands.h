@@ -4,9 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
-#include "app/document_memory.h"
+class QPlainTextEdit;
 
 namespace app {
 
@@ -21,12 +22,11 @@ bool promptSaveIfModified();
 // stays untitled and modified), else over its file, which is then read back.
 void saveDocument();
 
-// A text file's whole bytes, with the memory its text will take set aside; a file
-// that cannot be read or would not fit is reported (nullopt).
-struct DocumentFile {
-    QByteArray bytes;
-    document::MemoryReservation memory;
-};
-std::optional<DocumentFile> readDocumentFile(const QString& path);
+// Makes the file the editor's whole text: a short one at once, a longer one read
+// and shown on a worker thread while the window goes on (document_load.h). A
+// file that cannot be read or whose text would not fit in memory is reported and
+// changes nothing; done runs once the whole text is in, never after a failure or
+// a cancel.
+void openDocumentFile(QPlainTextEdit* editor, const QString& path, std::function<void()> done = {});
 
 }  // namespace app

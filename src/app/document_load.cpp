@@ -19,8 +19,11 @@
 #include <QTimer>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/document_memory.h"
 #include "app/document_text.h"
@@ -32,24 +35,91 @@ namespace {
 // Decoded slices waiting for the user-interface thread, at most this many.
 constexpr std::size_t kSlicesAhead = 4;
 
-// The end of the slice that starts at from: after the last line end (LF, or a
-// CR not followed by LF) within size bytes, else after the first one further
-// on. A line is never cut between slices: each piece added to a line lays out
-// the whole line again, which for a line of megabytes costs time that grows with
-// the square of its length.
-qsizetype sliceEnd(const QByteArray& bytes, qsizetype from, qsizetype size) {
-    const qsizetype n = bytes.size();
-    const qsizetype limit = std::min(n, from + std::max<qsizetype>(size, 1));
-    if (limit == n) return n;
-    const char* p = bytes.constData();
-    const auto endsLine = [p, n](qsizetype i) {
-        return p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n'));
-    };
-    for (qsizetype i = limit - 1; i >= from; --i)
-        if (endsLine(i)) return i + 1;
-    for (qsizetype i = limit; i < n; ++i)
-        if (endsLine(i)) return i + 1;
-    return n;
+// Cuts a file's bytes into slices of whole lines as they are read. A slice ends
+// after the last line end (LF, or a CR not followed by LF) within its size, else
+// after the first one further on. A line is never cut between slices: each piece
+// added to a line lays out the whole line again, which for a line of megabytes
+// costs time that grows with the square of its length.
+class Slicer {
+public:
+    explicit Slicer(qsizetype size) : size_(std::max<qsizetype>(size, 1)) {}
+
+    // The next slice of the bytes read so far; empty while none is whole yet.
+    // atEnd: the bytes are all there is, the last line ends with them.
+    QByteArrayView next(QByteArrayView bytes, bool atEnd) {
+        const qsizetype n = bytes.size();
+        const qsizetype limit = from_ + size_;
+        if (from_ >= n || (limit >= n && !atEnd)) return {};
+        qsizetype end = n;
+        if (limit < n) {
+            const char* p = bytes.data();
+            // A CR last of the bytes so far may yet be followed by its LF.
+            const auto endsLine = [p, n, atEnd](qsizetype i) {
+                if (p[i] == '\n') return true;
+                return p[i] == '\r' && (i + 1 < n ? p[i + 1] != '\n' : atEnd);
+            };
+            end = -1;
+            for (qsizetype i = limit - 1; i >= from_ && end < 0; --i)
+                if (endsLine(i)) end = i + 1;
+            // A long line is searched once, however many pieces it is read in.
+            for (qsizetype i = std::max(limit, searched_); i < n && end < 0; ++i)
+                if (endsLine(i)) end = i + 1;
+            if (end < 0 && !atEnd) {
+                searched_ = n - 1;
+                return {};
+            }
+            if (end < 0) end = n;
+        }
+        const QByteArrayView slice = bytes.sliced(from_, end - from_);
+        from_ = end;
+        searched_ = 0;
+        return slice;
+    }
+
+    qsizetype taken() const { return from_; }
+
+private:
+    qsizetype size_;
+    qsizetype from_ = 0;
+    qsizetype searched_ = 0;  // no line end before here past the slice's size
+};
+
+// Documents still being let go on threads of their own.
+struct LettingGo {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+};
+
+LettingGo& lettingGo() {
+    static LettingGo state;
+    return state;
+}
+
+// Characters from which a document is deleted on a thread of its own.
+constexpr int kLetGoAside = 1 << 20;
+
+// Deletes a document no one uses any more. A long one takes most of a second to
+// delete, block by block: a thread of its own does it while the window goes on.
+// Nothing else may still hold it, nor a cursor in it.
+void letGo(QTextDocument* doc) {
+    doc->setParent(nullptr);
+    if (doc->characterCount() < kLetGoAside) {
+        delete doc;
+        return;
+    }
+    doc->moveToThread(nullptr);
+    LettingGo& state = lettingGo();
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        ++state.count;
+    }
+    std::thread([doc, &state] {
+        delete doc;
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        --state.count;
+        state.done.notify_all();
+    }).detach();
 }
 
 // A unit on a page never shown has its size still to come, and the viewport's
@@ -97,19 +167,26 @@ public:
     QPushButton* cancelButton;
 };
 
+// Decoded lines waiting for the user-interface thread.
+struct Slice {
+    Lines lines;
+    qsizetype end = 0;  // file bytes read up to here
+};
+
 class Fill : public QObject {
 public:
     static constexpr QLatin1StringView kName{"app::document::Fill"};
 
-    Fill(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done,
-         std::optional<MemoryReservation> memory)
-        : QObject(editor), editor_(editor), bytes_(std::move(bytes)), done_(std::move(done)) {
+    Fill(QPlainTextEdit* editor, qint64 expectedSize, ReadBytes read, std::function<void()> done,
+         std::function<void(const QString&)> failed)
+        : QObject(editor),
+          editor_(editor),
+          read_(std::move(read)),
+          done_(std::move(done)),
+          failed_(std::move(failed)) {
         setObjectName(kName);
-        total_ = bytes_.size();
+        total_ = expectedSize;
         slice_ = loadSettings().sliceBytes;
-        // The file's bytes are in memory already; the rest arrives with the slices.
-        memory_ = memory ? std::move(*memory)
-                         : MemoryReservation(textMemory(total_, countLines(bytes_)), total_);
         old_ = editor->document();
         oldParent_ = old_->parent();
         oldCursor_ = editor->textCursor();
@@ -141,7 +218,7 @@ public:
         connect(&tick_, &QTimer::timeout, this, [this] { showSlice(); });
         progress_ = new FillProgress(editor, [this] { cancel(); });
         QTimer::singleShot(loadSettings().progressDelayMs, this, [this] { showProgress(); });
-        worker_ = std::thread([this] { decode(); });
+        worker_ = std::thread([this] { work(); });
     }
 
     ~Fill() override { stopWorker(); }
@@ -150,7 +227,7 @@ public:
 
     void showProgress() {
         if (!active_) return;
-        progress_->bar->setValue(total_ ? int(shown_ * 100 / total_) : 100);
+        progress_->bar->setValue(percentShown());
         progress_->showOver(editor_);
     }
 
@@ -165,6 +242,7 @@ public:
         active_ = false;
         stopWorker();
         memory_.release();
+        handedMemory_.reset();
         {
             const QSignalBlocker quiet(editor_);
             // The previous text may hold a line too long to wrap: given back under
@@ -181,6 +259,8 @@ public:
             editor_->horizontalScrollBar()->setValue(oldScroll_.first);
             editor_->verticalScrollBar()->setValue(oldScroll_.second);
         }
+        letGo(doc_);
+        doc_ = nullptr;
         delete progress_;
         deleteLater();
     }
@@ -199,22 +279,48 @@ protected:
     }
 
 private:
-    // Worker thread: the bytes, slice by slice, as lines.
-    void decode() {
-        for (qsizetype from = 0; from < total_;) {
-            const qsizetype to = sliceEnd(bytes_, from, slice_);
-            Lines lines = splitLines(QByteArrayView(bytes_.constData() + from, to - from));
-            from = to;
-            std::unique_lock<std::mutex> lock(mutex_);
-            room_.wait(lock, [this] { return stop_ || ready_.size() < kSlicesAhead; });
-            if (stop_) return;
-            ready_.push_back({std::move(lines), to});
-            if (ready_.size() == 1) post();
+    // Worker thread: the file read, and its bytes, slice by slice as lines, as
+    // they come.
+    void work() {
+        Slicer slicer(slice_);
+        const auto cut = [this, &slicer](QByteArrayView bytes, bool atEnd) {
+            for (QByteArrayView piece; !(piece = slicer.next(bytes, atEnd)).isEmpty();)
+                if (!queue({splitLines(piece), slicer.taken()})) return false;
+            return true;
+        };
+        QString failure;
+        std::optional<FileBytes> file =
+            read_(&failure, [&cut](QByteArrayView soFar) { return cut(soFar, false); });
+        read_ = nullptr;
+        const bool read = file.has_value();
+        if (read) {
+            // The memory the text takes is held from here by the fill itself.
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                handedMemory_ = std::move(file->memory);
+                readSize_ = file->bytes.size();
+            }
+            if (!cut(file->bytes, true)) return;
         }
-        bytes_ = QByteArray();  // the file's bytes are no longer needed
+        file.reset();  // the file's bytes are no longer needed
         std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_) return;
+        if (!read) {
+            failure_ = failure;
+            failedRead_ = true;
+        }
         decoded_ = true;
         post();
+    }
+
+    // Worker thread: waits for room, then queues the slice. False once stopped.
+    bool queue(Slice slice) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        room_.wait(lock, [this] { return stop_ || ready_.size() < kSlicesAhead; });
+        if (stop_) return false;
+        ready_.push_back(std::move(slice));
+        if (ready_.size() == 1) post();
+        return true;
     }
 
     // Called with the mutex held: wakes the user-interface thread, once.
@@ -240,16 +346,24 @@ private:
         Slice slice;
         bool more = false;
         bool last = false;
+        bool failed = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             posted_ = false;
+            failed = failedRead_;
+            if (handedMemory_) {
+                memory_ = std::move(*handedMemory_);
+                handedMemory_.reset();
+                total_ = readSize_;
+            }
             last = ready_.empty() && decoded_;
-            if (!ready_.empty()) {
+            if (!ready_.empty() && !failed) {
                 slice = std::move(ready_.front());
                 ready_.pop_front();
                 more = !ready_.empty() || decoded_;
             }
         }
+        if (failed) return fail();
         if (last) finish();
         if (slice.end == 0) return;
         room_.notify_all();
@@ -270,14 +384,26 @@ private:
         }
         shown_ = slice.end;
         memory_.setArrived(double(shown_) / double(total_));
-        if (progress_->isVisible()) progress_->bar->setValue(int(shown_ * 100 / total_));
+        if (progress_->isVisible()) progress_->bar->setValue(percentShown());
         if (more) tick_.start();
+    }
+
+    int percentShown() const { return total_ > shown_ ? int(shown_ * 100 / total_) : 100; }
+
+    // The worker has ended on a failed read: the previous document back, then
+    // the read's message (its box runs events while the fill is on its way out).
+    void fail() {
+        const std::function<void(const QString&)> failed = std::move(failed_);
+        const QString failure = failure_;
+        cancel();
+        if (failed) failed(failure);
     }
 
     void finish() {
         active_ = false;
         stopWorker();
         memory_.release();
+        handedMemory_.reset();
         endFill(doc_);
         doc_->setParent(oldParent_);
         {
@@ -285,7 +411,9 @@ private:
             editor_->setReadOnly(oldReadOnly_);
             editor_->setTextCursor(QTextCursor(doc_));
         }
-        delete old_;
+        oldCursor_ = QTextCursor();
+        letGo(old_);
+        old_ = nullptr;
         delete progress_;
         emit editor_->textChanged();
         if (oldModified_) emit editor_->modificationChanged(false);
@@ -293,14 +421,10 @@ private:
         if (done_) done_();
     }
 
-    struct Slice {
-        Lines lines;
-        qsizetype end = 0;  // file bytes read up to here
-    };
-
     QPlainTextEdit* editor_;
-    QByteArray bytes_;  // the worker's from the start
+    ReadBytes read_;  // the worker's from the start
     std::function<void()> done_;
+    std::function<void(const QString&)> failed_;
     qsizetype total_ = 0;
     qsizetype slice_ = 0;
     qsizetype shown_ = 0;
@@ -327,6 +451,10 @@ private:
     bool stop_ = false;
     bool decoded_ = false;
     bool posted_ = false;
+    bool failedRead_ = false;
+    QString failure_;
+    std::optional<MemoryReservation> handedMemory_;  // the worker's, until the fill takes it
+    qsizetype readSize_ = 0;
 };
 
 Fill* runningFill(const QPlainTextEdit* editor) {
@@ -342,17 +470,47 @@ LoadSettings& loadSettings() {
     return settings;
 }
 
-void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done,
-          std::optional<MemoryReservation> memory) {
+void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done) {
+    const qint64 size = bytes.size();
+    loadFile(editor, size,
+             [bytes = std::move(bytes)](QString*, const platform::ReadProgress&) mutable {
+                 // The bytes are in memory already; the rest arrives with the slices.
+                 const qint64 n = bytes.size();
+                 MemoryReservation memory(textMemory(n, countLines(bytes)), n);
+                 return std::optional<FileBytes>(
+                     FileBytes{std::exchange(bytes, QByteArray()), std::move(memory)});
+             },
+             std::move(done), {});
+}
+
+void loadFile(QPlainTextEdit* editor, qint64 expectedSize, ReadBytes read,
+              std::function<void()> done, std::function<void(const QString&)> failed) {
     cancelFill(editor);
     settleSize(editor);
     settleSize(editor->viewport());
-    if (bytes.size() <= loadSettings().sliceBytes) {
-        setBytes(editor, bytes);
-        if (done) done();
+    if (expectedSize > loadSettings().sliceBytes) {
+        new Fill(editor, expectedSize, std::move(read), std::move(done), std::move(failed));
         return;
     }
-    new Fill(editor, std::move(bytes), std::move(done), std::move(memory));
+    QString failure;
+    std::optional<FileBytes> file = read(&failure, {});
+    if (!file) {
+        if (failed) failed(failure);
+        return;
+    }
+    // Grown past one slice since it was weighed: filled as any long text.
+    if (file->bytes.size() > loadSettings().sliceBytes) {
+        new Fill(
+            editor, file->bytes.size(),
+            [file = std::make_shared<FileBytes>(std::move(*file))](QString*,
+                                                                   const platform::ReadProgress&) {
+                return std::optional<FileBytes>(std::move(*file));
+            },
+            std::move(done), std::move(failed));
+        return;
+    }
+    setBytes(editor, file->bytes);
+    if (done) done();
 }
 
 bool isFilling(const QPlainTextEdit* editor) {
@@ -367,6 +525,12 @@ bool refuseWhileFilling(QPlainTextEdit* editor) {
 
 void cancelFill(QPlainTextEdit* editor) {
     if (Fill* fill = runningFill(editor)) fill->cancel();
+}
+
+void waitForDocumentsLetGo() {
+    LettingGo& state = lettingGo();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    state.done.wait(lock, [&state] { return state.count == 0; });
 }
 
 void waitForFill(QPlainTextEdit* editor) {

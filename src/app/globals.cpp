@@ -1,6 +1,7 @@
 // Holds no state: calls each folder's own start and clean-up.
 #include "app/globals.h"
 
+#include "app/document_load.h"
 #include "app/splash_window.h"
 
 // The one deliberate exception to the dependency direction: app includes these
@@ -15,6 +16,7 @@ void app::initGlobals() {
 }
 
 void app::releaseGlobals() {
+    app::document::waitForDocumentsLetGo();
     app::resetSplashState();
     editing::forgetFindText();
     screenshot::releaseScreenshotState();

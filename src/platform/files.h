@@ -2,8 +2,10 @@
 // Whole files read and written.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "platform/file_name.h"
@@ -12,6 +14,10 @@ namespace platform {
 
 enum class ReadError { None, NotFound, NotRegular, Unreadable, TooLarge };
 
+// Sees the bytes read so far after each piece of a read; false stops the read,
+// which then gives nullopt. Runs on the reading thread.
+using ReadProgress = std::function<bool(QByteArrayView readSoFar)>;
+
 class Files {
 public:
     // Files larger than this are not read whole.
@@ -19,8 +25,10 @@ public:
 
     virtual ~Files() = default;
     // Regular files only, read up to the size they had when opened. nullopt when
-    // the file cannot be read; then *why, when given, tells why.
-    virtual std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr) = 0;
+    // the file cannot be read; then *why, when given, tells why. Safe on any
+    // thread.
+    virtual std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr,
+                                               const ReadProgress& progress = {}) = 0;
     // Replaces the file's content with the bytes; false when not every byte could
     // be written. A failure leaves the old content whole (a file that must be
     // written in place has its space reserved first, so a full disk cannot cut

@@ -14,6 +14,8 @@ namespace {
 
 // Largest single write call.
 constexpr qint64 kWriteChunk = qint64(1) << 30;
+// Bytes read between two looks of a read's progress.
+constexpr qint64 kReadPiece = qint64(1) << 20;
 
 // Owns a descriptor; close() reports what the kernel says about the close.
 class Descriptor {
@@ -151,7 +153,8 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* why) {
+std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* why,
+                                               const ReadProgress& progress) {
     ReadError ignored;
     ReadError& error = why ? *why : ignored;
     error = ReadError::None;
@@ -178,12 +181,15 @@ std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* 
     // What grows while it is read is read to the size it had when opened.
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
+    const qint64 piece = progress ? kReadPiece : bytes.size();
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        const qint64 want = std::min(bytes.size() - got, piece);
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(want));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(ReadError::Unreadable);
         if (n == 0) break;  // shrank meanwhile
         got += n;
+        if (progress && !progress(QByteArrayView(bytes.constData(), got))) return std::nullopt;
     }
     bytes.truncate(got);
     return bytes;

@@ -7,7 +7,8 @@ namespace platform {
 
 class LinuxFiles : public Files {
 public:
-    std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr) override;
+    std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr,
+                                       const ReadProgress& progress = {}) override;
     bool writeFile(const FileName& path, const QByteArray& bytes) override;
     bool fileExists(const FileName& path) override;
     std::optional<qint64> fileSize(const FileName& path) override;

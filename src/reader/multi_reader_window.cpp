@@ -115,9 +115,7 @@ void MultiReaderWindow::onOpenPaneMenuItem(int n) {
     openDialog.settings.title = QStringLiteral("打开");
     // Only a confirmed choice is loaded; a file that cannot be read leaves the pane.
     if (app::document::refuseWhileFilling(box) || !openDialog.show(this)) return;
-    std::optional<app::DocumentFile> file = app::readDocumentFile(openDialog.fileName());
-    if (!file) return;
-    app::document::load(box, std::move(file->bytes), {}, std::move(file->memory));
+    app::openDocumentFile(box, openDialog.fileName());
 }
 
 void MultiReaderWindow::onChangePaneFontMenuItem(int n) {

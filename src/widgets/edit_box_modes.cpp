@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <memory>
+
+#include "widgets/long_line_painter.h"
 
 namespace widgets {
 namespace {
@@ -64,12 +67,17 @@ private:
         });
     }
 
+    // A long line also keeps its shaping: Qt lets a layout's glyphs go after each
+    // layout and paint, and shapes the whole line again for the next paint of
+    // the caret.
     void mark(QTextBlock block, const QTextBlock& last) {
         for (; block.isValid(); block = block.next()) {
             const bool isLong = block.length() - 1 > kLongestWrappedLine;
             const bool marked = dynamic_cast<LongLineMark*>(block.userData()) != nullptr;
-            if (isLong && !marked) block.setUserData(new LongLineMark(count_));
-            if (!isLong && marked) block.setUserData(nullptr);
+            if (isLong != marked) {
+                block.setUserData(isLong ? new LongLineMark(count_) : nullptr);
+                block.layout()->setCacheEnabled(isLong);
+            }
             if (block == last) break;
         }
     }
@@ -134,6 +142,7 @@ int scrollBarMode(const QPlainTextEdit* box) {
 
 void followLongLines(QPlainTextEdit* box) {
     WrapFollower::of(box)->follow();
+    paintLongLinesInView(box);
 }
 
 bool holdsLongLine(const QPlainTextEdit* box) {

@@ -20,9 +20,10 @@ int scrollBarMode(const QPlainTextEdit* box);
 constexpr int kLongestWrappedLine = 10000;
 
 // The box stops wrapping while its document holds a line longer than
-// kLongestWrappedLine, and wraps again (as its mode says) once none is left.
-// Lines are checked as they change, never by walking the whole text. Call again
-// after the box is given another document.
+// kLongestWrappedLine, and wraps again (as its mode says) once none is left;
+// meanwhile such a line keeps its shaping and its view is painted as
+// long_line_painter.h says. Lines are checked as they change, never by walking
+// the whole text. Call again after the box is given another document.
 void followLongLines(QPlainTextEdit* box);
 
 // True when the box's document holds a line longer than kLongestWrappedLine;

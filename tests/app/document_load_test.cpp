@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
+#include <QThread>
 #include <algorithm>
 
+#include "app/document_commands.h"
+#include "app/document_memory.h"
 #include "app/document_text.h"
 #include "app/settings_store.h"
 #include "editing/emoticon_window.h"
@@ -299,6 +303,191 @@ TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
     }));
     QApplication::processEvents();
     EXPECT_FALSE(done);
+}
+
+// The file is read on the worker in pieces, and its text shown in slices as the
+// pieces come: a CR LF or a line may be cut anywhere between two pieces.
+TEST_F(DocumentLoadTest, TextReadInPiecesEqualsAWholeOpen) {
+    const QByteArray bytes = testing_support::mixedDocumentBytes(3000, 9) + "\r\nlast\r";
+    QPlainTextEdit whole;
+    app::document::setBytes(&whole, bytes);
+    struct Case {
+        qsizetype piece, slice;
+    } const cases[] = {{1, 64}, {2, 5}, {3, 999}, {97, 64}, {100000, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pieces of " << c.piece << ", slices of " << c.slice);
+        fake.files.readPiece = c.piece;
+        app::document::loadSettings().sliceBytes = c.slice;
+        startOpen(bytes);
+        app::document::waitForFill(editor());
+
+        EXPECT_NE(fake.files.readingThread(kFile), nullptr);
+        EXPECT_NE(fake.files.readingThread(kFile), QThread::currentThread());
+        EXPECT_EQ(app::document::bytes(editor()), bytes);
+        EXPECT_EQ(blockStates(editor()), blockStates(&whole));
+        EXPECT_EQ(window->currentDocumentPath(), kFile);
+    }
+}
+
+// Esc while the file is still being read, before or after its first lines show:
+// the read stops there, and the document, its path and the keys stay.
+TEST_F(DocumentLoadTest, CancelDuringTheReadStopsItAndKeepsThePreviousDocument) {
+    const QByteArray bytes = testing_support::mixedDocumentBytes(40000, 5);
+    fake.files.readPiece = 100;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "after the first lines show" : "before anything shows");
+        app::document::setBytes(editor(), "before");
+        editor()->insertPlainText(QStringLiteral("x"));
+        const QTextDocument* previous = editor()->document();
+        fake.files.bytesHandedOver = 0;
+        fake.dialogs.messageBoxes.clear();
+
+        startOpen(bytes);
+        if (shown) untilPartShown();
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        const qsizetype read = fake.files.bytesHandedOver;
+        QApplication::processEvents();
+
+        EXPECT_LT(read, bytes.size());
+        EXPECT_EQ(fake.files.bytesHandedOver, read);
+        EXPECT_FALSE(app::document::isFilling(editor()));
+        EXPECT_EQ(editor()->document(), previous);
+        EXPECT_EQ(app::document::bytes(editor()), QByteArray("xbefore"));
+        EXPECT_TRUE(editor()->document()->isModified());
+        EXPECT_FALSE(editor()->isReadOnly());
+        EXPECT_EQ(fake.dialogs.messageBoxes.size(), 1);  // the save question only
+        EXPECT_EQ(window->currentDocumentPath(), kOther);
+        EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kOther);
+        EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
+    }
+}
+
+// A long file that turns out not to be readable once its read has begun on the
+// worker: the message is the one a short file gets, and nothing changes, even
+// where part of the text had shown.
+TEST_F(DocumentLoadTest, ReadFailingOnTheWorkerIsReportedAndChangesNothing) {
+    const QByteArray bytes = testing_support::mixedDocumentBytes(20000, 8);
+    fake.files.readPiece = 100;
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> fail;
+        QString message;
+    } const cases[] = {
+        {"not a regular file",
+         [this](const QString& p) {
+             fake.files.readErrors.insert(p, platform::ReadError::NotRegular);
+         },
+         QStringLiteral("无法打开文件：%1\n它不是普通文件。")},
+        {"too large",
+         [this](const QString& p) {
+             fake.files.readErrors.insert(p, platform::ReadError::TooLarge);
+         },
+         QStringLiteral("无法打开文件：%1\n文件太大。")},
+        {"unreadable", [this](const QString& p) { fake.files.unreadable << p; },
+         QStringLiteral("无法读取文件：%1")},
+        {"no memory for its lines",
+         [&](const QString&) {
+             // Room for the text as its size says, not for its many short lines.
+             using namespace app::document;
+             ASSERT_GT(textMemory(bytes.size(), countLines(bytes)) - bytes.size(),
+                       textMemory(bytes.size(), 0));
+             fake.system.memory = kMemoryReserve + textMemory(bytes.size(), 0);
+         },
+         QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。")},
+        {"fails half way",
+         [&](const QString& p) { fake.files.failAfter.insert(p, bytes.size() / 2); },
+         QStringLiteral("无法读取文件：%1")},
+    };
+    for (const char* item : {"打开&D", "历史1"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << item << ", " << c.name);
+            fake.system.memory = qint64(1) << 30;
+            const QString failing = QByteArray(item) == "打开&D" ? kFile : kOther;
+            fake.files.readErrors.clear();
+            fake.files.unreadable.clear();
+            fake.files.failAfter.clear();
+            fake.files.contents.insert(failing, bytes);
+            fake.files.claimedSizes = {{failing, bytes.size()}};
+            c.fail(failing);
+            app::document::setBytes(editor(), "unsaved");
+            editor()->insertPlainText(QStringLiteral("!"));
+            const QByteArray before = app::document::bytes(editor());
+            const Qt::ScrollBarPolicy bars = editor()->verticalScrollBarPolicy();
+            fake.dialogs.messageBoxes.clear();
+            fake.dialogs.messageBoxAnswers = {platform::mb::kResultNo};
+            fake.dialogs.fileDialogAnswers = {kFile};
+
+            choose(item);
+            ASSERT_TRUE(app::document::isFilling(editor()));
+            if (fake.files.failAfter.contains(failing)) untilPartShown();
+            app::document::waitForFill(editor());
+
+            ASSERT_EQ(fake.dialogs.messageBoxes.size(), 2);
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].text, c.message.arg(failing));
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].style, 16);
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].title, QStringLiteral("TavelunV2.4"));
+            EXPECT_EQ(app::document::bytes(editor()), before);
+            EXPECT_TRUE(editor()->document()->isModified());
+            EXPECT_FALSE(editor()->isReadOnly());
+            EXPECT_EQ(editor()->verticalScrollBarPolicy(), bars);
+            EXPECT_EQ(window->currentDocumentPath(), kOther);
+            EXPECT_EQ(app::readSetting(app::settings::kOpenDialogFolder), kOther);
+            EXPECT_EQ(app::readSetting(app::settings::kLastDocument), kOther);
+            EXPECT_EQ(progress(), nullptr);
+        }
+    }
+}
+
+// An editor given another file while it still reads one (as a pane can be): the
+// first read stops and its end never runs; the second file is what shows.
+TEST_F(DocumentLoadTest, SecondOpenDuringAReadReplacesIt) {
+    const QByteArray first = testing_support::mixedDocumentBytes(40000, 1);
+    const QByteArray second = testing_support::mixedDocumentBytes(3000, 2);
+    fake.files.contents.insert(kFile, first);
+    fake.files.contents.insert(kOther, second);
+    fake.files.readPiece = 100;
+    QPlainTextEdit pane;
+    int firstDone = 0, secondDone = 0;
+    app::openDocumentFile(&pane, kFile, [&] { ++firstDone; });
+    while (app::document::isFilling(&pane) && pane.document()->isEmpty())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(app::document::isFilling(&pane));
+
+    app::openDocumentFile(&pane, kOther, [&] { ++secondDone; });
+    app::document::waitForFill(&pane);
+    QApplication::processEvents();
+
+    EXPECT_LT(fake.files.bytesHandedOver, first.size() + second.size());
+    EXPECT_EQ(app::document::bytes(&pane), second);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_TRUE(fake.dialogs.messageBoxes.isEmpty());
+}
+
+// A long document that an open replaces, or a cancelled fill's, is deleted on a
+// thread of its own; the clean-up waits for it.
+TEST_F(DocumentLoadTest, LongDocumentLetGoIsDeletedAside) {
+    const QByteArray previousBytes = QByteArray("0123456789\r\n").repeated(110000);
+    const QByteArray openedBytes = QByteArray("abcdefghij\n").repeated(220000);
+    app::document::loadSettings().sliceBytes = 1500000;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "finished");
+        app::document::setBytes(editor(), previousBytes);
+        QPointer<QTextDocument> previous = editor()->document();
+        startOpen(openedBytes);
+        untilPartShown();
+        QPointer<QTextDocument> filled = editor()->document();
+        ASSERT_GE(filled->characterCount(), 1 << 20);
+        if (cancelled)
+            QTest::keyClick(editor(), Qt::Key_Escape);
+        else
+            app::document::waitForFill(editor());
+        app::document::waitForDocumentsLetGo();
+
+        EXPECT_EQ(previous.isNull(), !cancelled);
+        EXPECT_EQ(filled.isNull(), cancelled);
+        EXPECT_EQ(app::document::bytes(editor()), cancelled ? previousBytes : openedBytes);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "support/fake_files.h"
 
+#include <QThread>
+
 namespace fake {
 
-std::optional<QByteArray> Files::readFile(const platform::FileName& name,
-                                          platform::ReadError* why) {
+std::optional<QByteArray> Files::readFile(const platform::FileName& name, platform::ReadError* why,
+                                          const platform::ReadProgress& progress) {
     const QString path = name.text();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        readingThreads_.insert(path, QThread::currentThread());
+    }
     platform::ReadError error = platform::ReadError::None;
     std::optional<QByteArray> bytes;
     if (readErrors.contains(path))
@@ -15,8 +21,27 @@ std::optional<QByteArray> Files::readFile(const platform::FileName& name,
         bytes = it.value();
     else
         error = platform::ReadError::NotFound;
+    const qsizetype failing = failAfter.value(path, -1);
+    if (bytes && (progress || failing >= 0)) {
+        const qsizetype end = failing >= 0 ? std::min(failing, bytes->size()) : bytes->size();
+        for (qsizetype got = 0; progress && got < end;) {
+            const qsizetype piece = std::min(std::max<qsizetype>(readPiece, 1), end - got);
+            got += piece;
+            bytesHandedOver += piece;
+            if (!progress(QByteArrayView(bytes->constData(), got))) return std::nullopt;
+        }
+        if (failing >= 0) {
+            bytes.reset();
+            error = platform::ReadError::Unreadable;
+        }
+    }
     if (why) *why = error;
     return bytes;
+}
+
+const void* Files::readingThread(const QString& path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return readingThreads_.value(path);
 }
 
 bool Files::writeFile(const platform::FileName& name, const QByteArray& bytes) {

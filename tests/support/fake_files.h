@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <atomic>
+#include <mutex>
 
 #include "platform/platform.h"
 
@@ -10,9 +12,11 @@ namespace fake {
 
 class Files : public platform::Files {
 public:
-    // Files are kept by the text of their names.
+    // Files are kept by the text of their names. Any thread may read, while the
+    // lists below stay as they are.
     std::optional<QByteArray> readFile(const platform::FileName& name,
-                                       platform::ReadError* why = nullptr) override;
+                                       platform::ReadError* why = nullptr,
+                                       const platform::ReadProgress& progress = {}) override;
     bool writeFile(const platform::FileName& name, const QByteArray& bytes) override;
     bool fileExists(const platform::FileName& name) override;
     std::optional<qint64> fileSize(const platform::FileName& name) override;
@@ -22,10 +26,22 @@ public:
     // Exist, but reading fails for that reason (a FIFO, a device, too large).
     QHash<QString, platform::ReadError> readErrors;
     QHash<QString, qint64> claimedSizes;  // sizes told instead of the contents'
-    QStringList unwritable;               // writing fails, the old content stays
-    QStringList writes;                   // paths, in order
+    // Reads with a progress hand over this many bytes at a time.
+    qsizetype readPiece = 4096;
+    // Reading fails (unreadable) once this many of the path's bytes are read.
+    QHash<QString, qsizetype> failAfter;
+    // Bytes handed to progress calls so far.
+    std::atomic<qsizetype> bytesHandedOver{0};
+    // The thread that last read the path (a QThread), null when none did.
+    const void* readingThread(const QString& path);
+    QStringList unwritable;  // writing fails, the old content stays
+    QStringList writes;      // paths, in order
     // Content another writer puts in place right after a write of that path.
     QHash<QString, QByteArray> replacedAfterWrite;
+
+private:
+    std::mutex mutex_;
+    QHash<QString, const void*> readingThreads_;
 };
 
 }  // namespace fake
