@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,9 +83,26 @@ QString memoryErrorText(const QString& path) {
     return QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path);
 }
 
+// The lines of a file of `size` bytes, as many as its first 256 KB hold for its
+// size. A shorter file is not looked at (0): its lines weigh little, and are
+// weighed once it is read.
+qint64 estimatedLines(const QString& path, qint64 size) {
+    constexpr qsizetype kSample = 256 * 1024;
+    if (size <= kSample) return 0;
+    QByteArray start;
+    std::optional<QByteArray> whole =
+        platform::files().readFile(path, nullptr, [&start](QByteArrayView soFar) {
+            if (soFar.size() < kSample) return true;
+            start = soFar.first(kSample).toByteArray();
+            return false;
+        });
+    if (whole) return app::document::countLines(*whole);  // shrunk meanwhile
+    return start.isEmpty() ? 0 : app::document::countLines(start) * size / start.size();
+}
+
 // A text file's whole bytes, with the memory their text will take set aside; or
 // nullopt and in *failure the message that says why. `weighed` is the share held
-// for the file's size while it is read; once read, the text is weighed again on
+// on an estimate while the file is read; once read, the text is weighed again on
 // its lines. Touches no widget: a long file is read on the fill's worker.
 // progress sees the bytes read so far.
 std::optional<app::document::FileBytes> readDocumentFile(
@@ -93,19 +111,20 @@ std::optional<app::document::FileBytes> readDocumentFile(
     namespace doc = app::document;
     platform::ReadError error = platform::ReadError::None;
     std::optional<QByteArray> bytes = platform::files().readFile(path, &error, progress);
-    weighed.reset();
     if (!bytes) {
         *failure = readErrorText(error).arg(path);
         return std::nullopt;
     }
     const qint64 read = bytes->size();
-    std::optional<doc::MemoryReservation> text =
-        doc::reserveMemory(doc::textMemory(read, doc::countLines(*bytes)), read);
-    if (!text) {
+    const qint64 text = doc::textMemory(read, doc::countLines(*bytes));
+    std::optional<doc::MemoryReservation> memory =
+        weighed ? doc::reweighMemory(std::move(*weighed), text, read)
+                : doc::reserveMemory(text, read);
+    if (!memory) {
         *failure = memoryErrorText(path);
         return std::nullopt;
     }
-    return doc::FileBytes{std::move(*bytes), std::move(*text)};
+    return doc::FileBytes{std::move(*bytes), std::move(*memory)};
 }
 
 // Makes a file the document, then runs done. A long text fills in the
@@ -122,11 +141,13 @@ void loadDocument(const QString& path, std::function<void()> done = {}) {
 void app::openDocumentFile(QPlainTextEdit* editor, const QString& path,
                            std::function<void()> done) {
     namespace doc = app::document;
-    // A file whose text would not fit in memory is refused before it is read. Its
-    // share is set aside at once, so an open that follows counts it as taken.
+    // A file whose text would not fit in memory is refused before it is read: its
+    // size and the lines of its first piece tell what it will take. The share is
+    // set aside at once, so an open that follows counts it as taken.
     const std::optional<qint64> size = platform::files().fileSize(path);
     std::optional<doc::MemoryReservation> weighed;
-    if (size && !(weighed = doc::reserveMemory(doc::textMemory(*size, 0))))
+    if (size &&
+        !(weighed = doc::reserveMemory(doc::textMemory(*size, estimatedLines(path, *size)))))
         return reportFileError(memoryErrorText(path));
     auto held = std::make_shared<std::optional<doc::MemoryReservation>>(std::move(weighed));
     doc::loadFile(

@@ -67,11 +67,25 @@ void MemoryReservation::release() {
     toCome_ = pending_ = 0;
 }
 
+namespace {
+// Called with the weighing lock held: room beyond the reserve and what is on its way.
+qint64 freeMemory() {
+    return platform::sys().availableMemory() - kMemoryReserve - onTheWay;
+}
+}  // namespace
+
 std::optional<MemoryReservation> reserveMemory(qint64 bytes, qint64 arrived) {
     const std::lock_guard<std::mutex> lock(weighing());
-    const qint64 taken = onTheWay;
-    const qint64 free = platform::sys().availableMemory() - kMemoryReserve - taken;
-    if (bytes - arrived > free) return std::nullopt;
+    if (bytes - arrived > freeMemory()) return std::nullopt;
+    return MemoryReservation(bytes, arrived);
+}
+
+std::optional<MemoryReservation> reweighMemory(MemoryReservation held, qint64 bytes,
+                                               qint64 arrived) {
+    const std::lock_guard<std::mutex> lock(weighing());
+    const qint64 more = std::max<qint64>(bytes - arrived, 0) - held.pending_;
+    if (more > 0 && more > freeMemory()) return std::nullopt;
+    held.release();
     return MemoryReservation(bytes, arrived);
 }
 

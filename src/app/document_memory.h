@@ -43,6 +43,7 @@ public:
     void release();
 
 private:
+    friend std::optional<MemoryReservation> reweighMemory(MemoryReservation, qint64, qint64);
     qint64 toCome_ = 0;
     qint64 pending_ = 0;  // not arrived yet
 };
@@ -51,6 +52,12 @@ private:
 // in what the system has left, less the reserve and less what texts on their
 // way still need; nullopt when it does not fit.
 std::optional<MemoryReservation> reserveMemory(qint64 bytes, qint64 arrived = 0);
+
+// Turns a share set aside on an estimate into one of `bytes`, of which `arrived`
+// are in use already, in one step: only what the new share needs beyond the old
+// one's rest has to fit. nullopt, and the old share given back, when it does not.
+std::optional<MemoryReservation> reweighMemory(MemoryReservation held, qint64 bytes,
+                                               qint64 arrived);
 
 // Bytes set aside that have not arrived yet.
 qint64 memoryOnTheWay();

@@ -284,6 +284,40 @@ TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
     }
 }
 
+// A long file is weighed on the lines of its start before it is read: one of
+// short lines that would not fit is refused at once, while one as long of long
+// lines opens.
+TEST_F(DocumentLoadTest, LongFileIsWeighedOnTheLinesOfItsStartBeforeItIsRead) {
+    using namespace app::document;
+    const qsizetype size = 1 << 20;
+    const QByteArray shortLines = QByteArray("\r\n").repeated(size / 2);
+    const QByteArray longLines = (QByteArray(1022, 'x') + "\r\n").repeated(size / 1024);
+    ASSERT_EQ(shortLines.size(), longLines.size());
+    // Room for the long lines and the file's bytes twice over, not for the short lines.
+    fake.system.memory = kMemoryReserve + textMemory(size, countLines(longLines)) + size;
+    ASSERT_GT(textMemory(size, countLines(shortLines)) - size, fake.system.memory - kMemoryReserve);
+    struct Case {
+        QByteArray bytes;
+        bool refused;
+    } const cases[] = {{shortLines, true}, {longLines, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        app::document::setBytes(editor(), "kept");
+        fake.files.contents.insert(kFile, c.bytes);
+        fake.dialogs.messageBoxes.clear();
+        fake.dialogs.fileDialogAnswers = {kFile};
+        choose("打开&D");
+        EXPECT_NE(app::document::isFilling(editor()), c.refused);
+        ASSERT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_TRUE(fake.dialogs.messageBoxes[0].text.contains(QStringLiteral("内存不足")));
+        }
+        app::document::waitForFill(editor());
+        EXPECT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
+        EXPECT_EQ(app::document::bytes(editor()), c.refused ? QByteArray("kept") : c.bytes);
+    }
+}
+
 TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
     const QStringList before = threadIds();
     bool done = false;
@@ -386,12 +420,15 @@ TEST_F(DocumentLoadTest, ReadFailingOnTheWorkerIsReportedAndChangesNothing) {
         {"unreadable", [this](const QString& p) { fake.files.unreadable << p; },
          QStringLiteral("无法读取文件：%1")},
         {"no memory for its lines",
-         [&](const QString&) {
-             // Room for the text as its size says, not for its many short lines.
+         [this](const QString& p) {
+             // Long lines first, then many short ones: weighed on its start, the text
+             // fits; once read, its lines do not.
              using namespace app::document;
-             ASSERT_GT(textMemory(bytes.size(), countLines(bytes)) - bytes.size(),
-                       textMemory(bytes.size(), 0));
-             fake.system.memory = kMemoryReserve + textMemory(bytes.size(), 0);
+             const QByteArray skewed =
+                 QByteArray(512 * 1024, 'x') + QByteArray("\r\n").repeated(1 << 17);
+             fake.files.contents.insert(p, skewed);
+             fake.files.claimedSizes.insert(p, skewed.size());
+             fake.system.memory = kMemoryReserve + textMemory(skewed.size(), 1000);
          },
          QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。")},
         {"fails half way",

@@ -59,6 +59,37 @@ TEST(DocumentMemory, OpensAreWeighedAgainstWhatIsLeftLessWhatIsOnTheWay) {
     EXPECT_FALSE(reserveMemory(0));
 }
 
+// A share set aside on an estimate, turned into the share the text needs: only
+// what it needs beyond the estimate has to fit; when that does not, the estimate
+// goes back too.
+TEST(DocumentMemory, ReweighingAsksOnlyForWhatGoesBeyondTheShareHeld) {
+    fake::Platform fake;
+    const qint64 before = memoryOnTheWay();
+    fake.system.memory = kMemoryReserve + before + 1000;
+    struct Case {
+        qint64 bytes, arrived;
+        bool fits;
+        qint64 onTheWay;  // after
+    } const cases[] = {
+        {900, 0, true, 900},     // 300 more, 400 left
+        {1100, 300, true, 800},  // what has arrived is not asked for
+        {500, 0, true, 500},     // less: fits even with nothing left
+        {1001, 0, false, 0},     // 401 more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::optional<MemoryReservation> held = reserveMemory(600);
+        ASSERT_TRUE(held);
+        if (c.bytes == 500) fake.system.memory = kMemoryReserve + before + 600;
+        std::optional<MemoryReservation> share =
+            reweighMemory(std::move(*held), c.bytes, c.arrived);
+        EXPECT_EQ(share.has_value(), c.fits);
+        EXPECT_EQ(memoryOnTheWay() - before, c.onTheWay);
+        fake.system.memory = kMemoryReserve + before + 1000;
+    }
+    EXPECT_EQ(memoryOnTheWay(), before);
+}
+
 // A system that takes its time to tell what is left, as reading /proc does.
 class SlowSystem : public fake::System {
 public:
