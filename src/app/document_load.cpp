@@ -27,6 +27,7 @@
 
 #include "app/document_memory.h"
 #include "app/document_text.h"
+#include "platform/large_buffers.h"
 #include "widgets/edit_box_modes.h"
 
 namespace app::document {
@@ -302,7 +303,8 @@ private:
             }
             if (!cut(file->bytes, true)) return;
         }
-        file.reset();  // the file's bytes are no longer needed
+        if (file) platform::releaseGradually(file->bytes);  // no longer needed
+        file.reset();
         std::lock_guard<std::mutex> lock(mutex_);
         if (stop_) return;
         if (!read) {
@@ -443,6 +445,7 @@ private:
     QTextDocument* doc_ = nullptr;
     FillProgress* progress_ = nullptr;
 
+    platform::GrowingBuffers growing_;  // the new document's text grows slice by slice
     QTimer tick_;
     std::thread worker_;
     std::mutex mutex_;
