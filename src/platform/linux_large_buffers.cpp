@@ -13,8 +13,10 @@ namespace platform {
 namespace {
 
 constexpr int kMappedWhileGrowing = 1 << 20;
-// Where glibc's own moving threshold ends up once large buffers come and go.
+// Where glibc's own moving thresholds end up once large buffers come and go;
+// set by hand, they move no more.
 constexpr int kMappedOtherwise = 32 << 20;
+constexpr int kTrimmedAbove = 2 * kMappedOtherwise;
 // Given back per call.
 constexpr std::size_t kReleasePiece = std::size_t(8) << 20;
 
@@ -28,7 +30,9 @@ int growing = 0;
 
 GrowingBuffers::GrowingBuffers() {
     const std::lock_guard<std::mutex> lock(growingLock());
-    if (growing++ == 0) ::mallopt(M_MMAP_THRESHOLD, kMappedWhileGrowing);
+    if (growing++ > 0) return;
+    ::mallopt(M_MMAP_THRESHOLD, kMappedWhileGrowing);
+    ::mallopt(M_TRIM_THRESHOLD, kTrimmedAbove);
 }
 
 GrowingBuffers::~GrowingBuffers() {
