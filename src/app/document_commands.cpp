@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,15 +88,10 @@ QString memoryErrorText(const QString& path) {
 qint64 estimatedLines(const QString& path, qint64 size) {
     constexpr qsizetype kSample = 256 * 1024;
     if (size <= kSample) return 0;
-    QByteArray start;
-    std::optional<QByteArray> whole =
-        platform::files().readFile(path, nullptr, [&start](QByteArrayView soFar) {
-            if (soFar.size() < kSample) return true;
-            start = soFar.first(kSample).toByteArray();
-            return false;
-        });
-    if (whole) return app::document::countLines(*whole);  // shrunk meanwhile
-    return start.isEmpty() ? 0 : app::document::countLines(start) * size / start.size();
+    const std::optional<QByteArray> start = platform::files().readFileStart(path, kSample);
+    if (!start || start->isEmpty()) return 0;
+    const qint64 lines = app::document::countLines(*start);
+    return start->size() < kSample ? lines : lines * size / start->size();  // shrunk meanwhile
 }
 
 // A text file's whole bytes, with the memory their text will take set aside; or

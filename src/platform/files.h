@@ -29,6 +29,9 @@ public:
     // thread.
     virtual std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr,
                                                const ReadProgress& progress = {}) = 0;
+    // The first bytes of a regular file, as readFile would give them; fewer when
+    // the file is shorter.
+    virtual std::optional<QByteArray> readFileStart(const FileName& path, qint64 bytes) = 0;
     // Replaces the file's content with the bytes; false when not every byte could
     // be written. A failure leaves the old content whole (a file that must be
     // written in place has its space reserved first, so a full disk cannot cut

@@ -151,10 +151,10 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
     return finish(fd, bytes.size());
 }
 
-}  // namespace
-
-std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* why,
-                                               const ReadProgress& progress) {
+// A regular file's bytes, read to the size it had when opened; with a limit,
+// no more than that many (and a file too large to read whole is no error).
+std::optional<QByteArray> readRegular(const FileName& path, ReadError* why,
+                                      const ReadProgress& progress, qint64 limit) {
     ReadError ignored;
     ReadError& error = why ? *why : ignored;
     error = ReadError::None;
@@ -175,11 +175,12 @@ std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* 
     if (!fd.valid()) return fail(errno == ENOENT ? ReadError::NotFound : ReadError::Unreadable);
     if (::fstat(fd.get(), &st) != 0) return fail(ReadError::Unreadable);
     if (!S_ISREG(st.st_mode)) return fail(ReadError::NotRegular);
-    if (st.st_size > kMaxReadBytes) return fail(ReadError::TooLarge);
+    if (limit < 0 && st.st_size > Files::kMaxReadBytes) return fail(ReadError::TooLarge);
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
 
     // What grows while it is read is read to the size it had when opened.
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    const qint64 size = limit < 0 ? qint64(st.st_size) : std::min<qint64>(st.st_size, limit);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     qsizetype got = 0;
     const qint64 piece = progress ? kReadPiece : bytes.size();
     while (got < bytes.size()) {
@@ -193,6 +194,17 @@ std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* 
     }
     bytes.truncate(got);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<QByteArray> LinuxFiles::readFile(const FileName& path, ReadError* why,
+                                               const ReadProgress& progress) {
+    return readRegular(path, why, progress, -1);
+}
+
+std::optional<QByteArray> LinuxFiles::readFileStart(const FileName& path, qint64 bytes) {
+    return readRegular(path, nullptr, {}, std::max<qint64>(bytes, 0));
 }
 
 bool LinuxFiles::writeFile(const FileName& path, const QByteArray& bytes) {

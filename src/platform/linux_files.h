@@ -9,6 +9,7 @@ class LinuxFiles : public Files {
 public:
     std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr,
                                        const ReadProgress& progress = {}) override;
+    std::optional<QByteArray> readFileStart(const FileName& path, qint64 bytes) override;
     bool writeFile(const FileName& path, const QByteArray& bytes) override;
     bool fileExists(const FileName& path) override;
     std::optional<qint64> fileSize(const FileName& path) override;

@@ -331,6 +331,40 @@ TEST_F(LinuxFilesTest, GrowingFileIsReadToItsSizeAtOpening) {
     EXPECT_EQ(content(file).left(bytes->size()), *bytes);
 }
 
+// The start of a file: its first bytes only, however large it is; and, as for
+// a whole read, nothing from what is no regular file.
+TEST_F(LinuxFilesTest, StartOfAFileIsItsFirstBytesOfRegularFilesOnly) {
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i) bytes.append(char(i * 7 % 256));
+    const QString file = path(QStringLiteral("bytes.bin"));
+    put(file, bytes);
+    const QString huge = path(QStringLiteral("huge"));
+    {
+        QFile f(huge);  // sparse: takes no room
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(platform::Files::kMaxReadBytes + 1));
+    }
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo), 0644), 0);
+    struct Case {
+        QString path;
+        qint64 bytes;
+        std::optional<QByteArray> start;
+    } const cases[] = {
+        {file, 1000, bytes.left(1000)},
+        {file, 100000, bytes},
+        {file, 0, QByteArray()},
+        {huge, 4096, QByteArray(4096, '\0')},
+        {fifo, 4096, std::nullopt},
+        {QStringLiteral("/dev/zero"), 4096, std::nullopt},
+        {path(QStringLiteral("missing")), 4096, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(files.readFileStart(c.path, c.bytes), c.start);
+    }
+}
+
 TEST_F(LinuxFilesTest, ReadsWhatWasWrittenExactly) {
     QByteArray bytes;
     for (int i = 0; i < 70000; ++i) bytes.append(char(i * 7 % 256));

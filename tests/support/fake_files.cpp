@@ -39,6 +39,14 @@ std::optional<QByteArray> Files::readFile(const platform::FileName& name, platfo
     return bytes;
 }
 
+std::optional<QByteArray> Files::readFileStart(const platform::FileName& name, qint64 bytes) {
+    const QString path = name.text();
+    if (readErrors.contains(path) || unreadable.contains(path)) return std::nullopt;
+    const auto it = contents.constFind(path);
+    if (it == contents.constEnd()) return std::nullopt;
+    return it.value().left(bytes);
+}
+
 const void* Files::readingThread(const QString& path) {
     const std::lock_guard<std::mutex> lock(mutex_);
     return readingThreads_.value(path);

@@ -17,6 +17,7 @@ public:
     std::optional<QByteArray> readFile(const platform::FileName& name,
                                        platform::ReadError* why = nullptr,
                                        const platform::ReadProgress& progress = {}) override;
+    std::optional<QByteArray> readFileStart(const platform::FileName& name, qint64 bytes) override;
     bool writeFile(const platform::FileName& name, const QByteArray& bytes) override;
     bool fileExists(const platform::FileName& name) override;
     std::optional<qint64> fileSize(const platform::FileName& name) override;
