@@ -63,6 +63,11 @@ TEST(VideoPlayerEndToEnd, NamesThatAreNoFilesAreNotOpenedAndTheProgramAnswers) {
     }));
     // The "打开" button, in the middle of its 72 x 24 place at (8, 337).
     const auto pressOpen = [&] {
+        // Where the window is now: the window manager may have moved it since it
+        // was found.
+        if (auto now = testing_support::findViewable(testing_support::ProgramRun::kWindowClass,
+                                                     kPlayerTitle, {392, 369}))
+            player = now;
         testing_support::activateWindow(player->id);
         testing_support::clickAt(player->geometry.topLeft() + QPoint(44, 349));
     };
