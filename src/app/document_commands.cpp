@@ -82,6 +82,13 @@ QString memoryErrorText(const QString& path) {
     return QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(path);
 }
 
+QString changedErrorText(const QString& path) {
+    return QStringLiteral("无法读取文件：%1\n文件在读取时一直被改动。").arg(path);
+}
+
+// Reads of a file that is written while it is read, before the open gives up.
+constexpr int kReadAttempts = 3;
+
 // The lines of a file of `size` bytes, as many as its first 256 KB hold for its
 // size. A shorter file is not looked at (0): its lines weigh little, and are
 // weighed once it is read.
@@ -94,62 +101,78 @@ qint64 estimatedLines(const QString& path, qint64 size) {
     return start->size() < kSample ? lines : lines * size / start->size();  // shrunk meanwhile
 }
 
-// A text file's whole bytes, with the memory their text will take set aside; or
-// nullopt and in *failure the message that says why. `weighed` is the share held
-// on an estimate while the file is read; once read, the text is weighed again on
-// its lines. Touches no widget: a long file is read on the fill's worker.
-// progress sees the bytes read so far.
-std::optional<app::document::FileBytes> readDocumentFile(
-    const QString& path, std::optional<app::document::MemoryReservation> weighed, QString* failure,
-    const platform::ReadProgress& progress) {
+// A text file's whole bytes, or nullopt and in *failure the message that says
+// why. A file whose text would not fit in memory is refused before it is read:
+// its size and the lines of its first piece tell what it will take, and that
+// share is held while it is read; once read, the text is weighed again on its
+// lines. A file written while it is read is read again. Runs on the worker of
+// the open: touches no widget.
+std::optional<QByteArray> readDocumentFile(const QString& path, QString* failure,
+                                           app::document::ReadContext& context) {
     namespace doc = app::document;
-    platform::ReadError error = platform::ReadError::None;
-    std::optional<QByteArray> bytes = platform::files().readFile(path, &error, progress);
-    if (!bytes) {
-        *failure = readErrorText(error).arg(path);
-        return std::nullopt;
+    platform::Files& files = platform::files();
+    for (int attempt = 1;; ++attempt) {
+        const std::optional<qint64> size = files.fileSize(path);
+        if (size && *size > platform::Files::kMaxReadBytes) {
+            *failure = readErrorText(platform::ReadError::TooLarge).arg(path);
+            return std::nullopt;
+        }
+        if (size) {
+            context.size = *size;
+            std::optional<doc::MemoryReservation> weighed =
+                doc::reserveMemory(doc::textMemory(*size, estimatedLines(path, *size)));
+            if (!weighed) {
+                *failure = memoryErrorText(path);
+                return std::nullopt;
+            }
+            if (!context.holdMemory(std::move(*weighed))) return std::nullopt;
+        }
+        platform::ReadError error = platform::ReadError::None;
+        std::optional<QByteArray> bytes = files.readFile(path, &error, context.progress);
+        if (!bytes && error == platform::ReadError::Changed) {
+            if (attempt < kReadAttempts) {
+                if (!context.startOver()) return std::nullopt;
+                continue;
+            }
+            *failure = changedErrorText(path);
+            return std::nullopt;
+        }
+        if (!bytes) {
+            if (error != platform::ReadError::None) *failure = readErrorText(error).arg(path);
+            return std::nullopt;  // no error: stopped
+        }
+        const qint64 read = bytes->size();
+        const qint64 text = doc::textMemory(read, doc::countLines(*bytes));
+        std::optional<doc::MemoryReservation> held = context.takeMemory();
+        std::optional<doc::MemoryReservation> memory =
+            held ? doc::reweighMemory(std::move(*held), text, read) : doc::reserveMemory(text, read);
+        if (!memory) {
+            *failure = memoryErrorText(path);
+            return std::nullopt;
+        }
+        if (!context.holdMemory(std::move(*memory))) return std::nullopt;
+        return bytes;
     }
-    const qint64 read = bytes->size();
-    const qint64 text = doc::textMemory(read, doc::countLines(*bytes));
-    std::optional<doc::MemoryReservation> memory =
-        weighed ? doc::reweighMemory(std::move(*weighed), text, read)
-                : doc::reserveMemory(text, read);
-    if (!memory) {
-        *failure = memoryErrorText(path);
-        return std::nullopt;
-    }
-    return doc::FileBytes{std::move(*bytes), std::move(*memory)};
 }
 
 // Makes a file the document, then runs done. A long text fills in the
 // background; the scroll bars it will have are set before it arrives, so its
 // lines are laid out once.
 void loadDocument(const QString& path, std::function<void()> done = {}) {
-    QPlainTextEdit* editor = mainWindow().documentEditor;
-    app::openDocumentFile(editor, path, std::move(done));
-    if (app::document::isFilling(editor)) widgets::setScrollBarMode(editor, kVerticalOnly);
+    app::openDocumentFile(mainWindow().documentEditor, path, std::move(done),
+                          [](QPlainTextEdit* view) { widgets::setScrollBarMode(view, kVerticalOnly); });
 }
 
 }  // namespace
 
-void app::openDocumentFile(QPlainTextEdit* editor, const QString& path,
-                           std::function<void()> done) {
-    namespace doc = app::document;
-    // A file whose text would not fit in memory is refused before it is read: its
-    // size and the lines of its first piece tell what it will take. The share is
-    // set aside at once, so an open that follows counts it as taken.
-    const std::optional<qint64> size = platform::files().fileSize(path);
-    std::optional<doc::MemoryReservation> weighed;
-    if (size &&
-        !(weighed = doc::reserveMemory(doc::textMemory(*size, estimatedLines(path, *size)))))
-        return reportFileError(memoryErrorText(path));
-    auto held = std::make_shared<std::optional<doc::MemoryReservation>>(std::move(weighed));
-    doc::loadFile(
-        editor, size.value_or(0),
-        [path, held](QString* failure, const platform::ReadProgress& progress) {
-            return readDocumentFile(path, std::move(*held), failure, progress);
+void app::openDocumentFile(QPlainTextEdit* editor, const QString& path, std::function<void()> done,
+                           std::function<void(QPlainTextEdit*)> prepare) {
+    app::document::loadFile(
+        editor,
+        [path](QString* failure, app::document::ReadContext& context) {
+            return readDocumentFile(path, failure, context);
         },
-        std::move(done), reportFileError);
+        std::move(done), reportFileError, std::move(prepare));
 }
 
 bool app::isDocumentModified() {

@@ -22,11 +22,12 @@ bool promptSaveIfModified();
 // stays untitled and modified), else over its file, which is then read back.
 void saveDocument();
 
-// Makes the file the editor's whole text: a short one at once, a longer one read
-// and shown on a worker thread while the window goes on (document_load.h). A
-// file that cannot be read or whose text would not fit in memory is reported and
-// changes nothing; done runs once the whole text is in, never after a failure or
-// a cancel.
-void openDocumentFile(QPlainTextEdit* editor, const QString& path, std::function<void()> done = {});
+// Makes the file the editor's whole text, read on a worker thread while the
+// window goes on (document_load.h). A file that cannot be read or whose text
+// would not fit in memory is reported and changes nothing; done runs once the
+// whole text is in, never after a failure or a cancel. prepare is run on the
+// view a long text fills before any of it arrives.
+void openDocumentFile(QPlainTextEdit* editor, const QString& path, std::function<void()> done = {},
+                      std::function<void(QPlainTextEdit*)> prepare = {});
 
 }  // namespace app

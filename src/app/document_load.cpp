@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -14,9 +15,12 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -85,15 +89,36 @@ private:
     qsizetype searched_ = 0;  // no line end before here past the slice's size
 };
 
-// Documents still being let go on threads of their own.
-struct LettingGo {
-    std::mutex mutex;
-    std::condition_variable done;
-    int count = 0;
+// Threads of one kind still running; any thread may count and wait.
+class ThreadCount {
+public:
+    void started() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++count_;
+    }
+    void ended() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --count_;
+        done_.notify_all();
+    }
+    int count() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return count_;
+    }
+    void waitForNone() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return count_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    int count_ = 0;
 };
 
-LettingGo& lettingGo() {
-    static LettingGo state;
+// Documents still being let go on threads of their own.
+ThreadCount& lettingGo() {
+    static ThreadCount state;
     return state;
 }
 
@@ -110,16 +135,10 @@ void letGo(QTextDocument* doc) {
         return;
     }
     doc->moveToThread(nullptr);
-    LettingGo& state = lettingGo();
-    {
-        const std::lock_guard<std::mutex> lock(state.mutex);
-        ++state.count;
-    }
-    std::thread([doc, &state] {
+    lettingGo().started();
+    std::thread([doc] {
         delete doc;
-        const std::lock_guard<std::mutex> lock(state.mutex);
-        --state.count;
-        state.done.notify_all();
+        lettingGo().ended();
     }).detach();
 }
 
@@ -168,48 +187,197 @@ public:
     QPushButton* cancelButton;
 };
 
+// Worker threads of opens, those of ended opens included.
+ThreadCount& workers() {
+    static ThreadCount state;
+    return state;
+}
+
 // Decoded lines waiting for the user-interface thread.
 struct Slice {
     Lines lines;
     qsizetype end = 0;  // file bytes read up to here
+    int firstLine = 0;  // characters of its first line, which continues the last one shown
+    int longest = 0;    // characters of its longest line
 };
+
+Slice makeSlice(QByteArrayView bytes, qsizetype end) {
+    Slice slice{splitLines(bytes), end};
+    const QString& text = slice.lines.text;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n') continue;
+        const int length = int(std::min<qsizetype>(i - from, INT_MAX));
+        if (from == 0) slice.firstLine = length;
+        slice.longest = std::max(slice.longest, length);
+        from = i + 1;
+    }
+    return slice;
+}
+
+// What the worker and the fill share. The worker may outlive the fill (a read
+// blocked in the file system is not waited for): once stop is set, it drops
+// what it brings and posts nothing more.
+struct Pipe {
+    std::mutex mutex;
+    std::condition_variable room;
+    std::deque<Slice> ready;
+    std::optional<QByteArray> whole;  // a text of one slice, shown at once
+    std::optional<MemoryReservation> memory;
+    QObject* receiver = nullptr;  // the fill, until it ends
+    std::function<void()> wake;   // runs on the fill's thread
+    qint64 size = 0;              // of the file, once known
+    int attempt = 0;              // counts the reads started over
+    bool stop = false;
+    bool decoded = false;  // nothing more will come
+    bool posted = false;
+    bool failed = false;
+    QString failure;
+
+    // With the mutex held: wakes the user-interface thread, once.
+    void post() {
+        if (posted || stop) return;
+        posted = true;
+        QMetaObject::invokeMethod(receiver, wake, Qt::QueuedConnection);
+    }
+};
+
+// Worker thread: the read, and its bytes cut into slices of lines. While the
+// file is read, slices are cut only as long as there is room for them, so the
+// read goes at the pace of the disk; the rest is cut from memory once it is in.
+void work(const std::shared_ptr<Pipe>& pipe, const ReadBytes& read, qsizetype sliceBytes) {
+    Slicer slicer(sliceBytes);
+    const auto cut = [&pipe, &slicer](QByteArrayView bytes, bool atEnd, bool wait) {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(pipe->mutex);
+                if (wait)
+                    pipe->room.wait(
+                        lock, [&pipe] { return pipe->stop || pipe->ready.size() < kSlicesAhead; });
+                if (pipe->stop) return false;
+                if (pipe->ready.size() >= kSlicesAhead) return true;
+            }
+            const QByteArrayView piece = slicer.next(bytes, atEnd);
+            if (piece.isEmpty()) return true;
+            Slice slice = makeSlice(piece, slicer.taken());
+            const std::lock_guard<std::mutex> lock(pipe->mutex);
+            if (pipe->stop) return false;
+            pipe->ready.push_back(std::move(slice));
+            pipe->post();
+        }
+    };
+    ReadContext context;
+    context.progress = [&cut, &context, &pipe](QByteArrayView soFar) {
+        {
+            const std::lock_guard<std::mutex> lock(pipe->mutex);
+            pipe->size = context.size;
+        }
+        return cut(soFar, false, false);
+    };
+    context.holdMemory = [&pipe](MemoryReservation share) {
+        const std::lock_guard<std::mutex> lock(pipe->mutex);
+        if (pipe->stop) return false;
+        pipe->memory = std::move(share);
+        return true;
+    };
+    context.takeMemory = [&pipe] {
+        const std::lock_guard<std::mutex> lock(pipe->mutex);
+        return std::exchange(pipe->memory, std::nullopt);
+    };
+    context.startOver = [&pipe, &slicer, sliceBytes] {
+        const std::lock_guard<std::mutex> lock(pipe->mutex);
+        if (pipe->stop) return false;
+        pipe->ready.clear();
+        ++pipe->attempt;
+        pipe->post();
+        slicer = Slicer(sliceBytes);
+        return true;
+    };
+    QString failure;
+    std::optional<QByteArray> bytes = read(&failure, context);
+    if (!bytes) {
+        const std::lock_guard<std::mutex> lock(pipe->mutex);
+        pipe->failed = true;
+        pipe->failure = failure;
+        pipe->decoded = true;
+        pipe->post();
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(pipe->mutex);
+        pipe->size = bytes->size();
+        if (bytes->size() <= sliceBytes && slicer.taken() == 0) {
+            pipe->whole = std::move(*bytes);
+            pipe->decoded = true;
+            pipe->post();
+            return;
+        }
+    }
+    if (!cut(*bytes, true, true)) return;
+    platform::releaseGradually(*bytes);  // no longer needed
+    const std::lock_guard<std::mutex> lock(pipe->mutex);
+    pipe->decoded = true;
+    pipe->post();
+}
+
+void startWorker(std::shared_ptr<Pipe> pipe, ReadBytes read, qsizetype sliceBytes) {
+    workers().started();
+    std::thread([pipe = std::move(pipe), read = std::move(read), sliceBytes]() mutable {
+        work(pipe, read, sliceBytes);
+        read = nullptr;  // what it holds goes before the worker counts as gone
+        pipe.reset();
+        workers().ended();
+    }).detach();
+}
+
+// The view a long text fills while the editor keeps its previous document: it
+// lies over the editor and looks as the editor does. Giving a document to an
+// editor, or changing its wrapping, has Qt lay out every line of it again; the
+// view spares both documents that.
+QPlainTextEdit* makeView(QPlainTextEdit* editor) {
+    auto* view = new QPlainTextEdit(editor);
+    view->setObjectName(QStringLiteral("app::document::FillView"));
+    view->setFrameStyle(editor->frameStyle());
+    view->setLineWidth(editor->lineWidth());
+    view->setMidLineWidth(editor->midLineWidth());
+    view->setFont(editor->font());
+    view->setPalette(editor->palette());
+    view->viewport()->setPalette(editor->viewport()->palette());
+    view->viewport()->setAutoFillBackground(editor->viewport()->autoFillBackground());
+    view->viewport()->setBackgroundRole(editor->viewport()->backgroundRole());
+    view->setStyleSheet(editor->styleSheet());
+    view->setHorizontalScrollBarPolicy(editor->horizontalScrollBarPolicy());
+    view->setVerticalScrollBarPolicy(editor->verticalScrollBarPolicy());
+    view->setLineWrapMode(editor->lineWrapMode());
+    view->setWordWrapMode(editor->wordWrapMode());
+    view->setTabStopDistance(editor->tabStopDistance());
+    view->setCursorWidth(editor->cursorWidth());
+    view->setCenterOnScroll(editor->centerOnScroll());
+    view->setContextMenuPolicy(editor->contextMenuPolicy());
+    view->setFocusPolicy(editor->focusPolicy());
+    view->setReadOnly(true);
+    view->setGeometry(editor->rect());
+    return view;
+}
 
 class Fill : public QObject {
 public:
     static constexpr QLatin1StringView kName{"app::document::Fill"};
 
-    Fill(QPlainTextEdit* editor, qint64 expectedSize, ReadBytes read, std::function<void()> done,
-         std::function<void(const QString&)> failed)
+    Fill(QPlainTextEdit* editor, ReadBytes read, std::function<void()> done,
+         std::function<void(const QString&)> failed, std::function<void(QPlainTextEdit*)> prepare)
         : QObject(editor),
           editor_(editor),
-          read_(std::move(read)),
           done_(std::move(done)),
-          failed_(std::move(failed)) {
+          failed_(std::move(failed)),
+          prepare_(std::move(prepare)),
+          pipe_(std::make_shared<Pipe>()) {
         setObjectName(kName);
-        total_ = expectedSize;
         slice_ = loadSettings().sliceBytes;
-        old_ = editor->document();
-        oldParent_ = old_->parent();
-        oldCursor_ = editor->textCursor();
-        oldModified_ = old_->isModified();
         oldReadOnly_ = editor->isReadOnly();
-        oldScroll_ = {editor->horizontalScrollBar()->value(), editor->verticalScrollBar()->value()};
-        oldPolicies_ = {editor->horizontalScrollBarPolicy(), editor->verticalScrollBarPolicy()};
-        oldWrap_ = editor->lineWrapMode();
-
-        // The editor may delete a document it owns when it is given another.
-        old_->setParent(this);
-        doc_ = new QTextDocument(this);
-        doc_->setDocumentLayout(new QPlainTextDocumentLayout(doc_));
-        doc_->setDefaultFont(old_->defaultFont());
-        doc_->setDefaultTextOption(old_->defaultTextOption());
-        doc_->setDocumentMargin(old_->documentMargin());
-        beginFill(editor, doc_);
         {
             const QSignalBlocker quiet(editor);
-            editor->setDocument(doc_);
             editor->setReadOnly(true);
-            widgets::followLongLines(editor);
         }
         editor->installEventFilter(this);
         // A timer, not a posted call: the event loop runs it once a turn, between
@@ -219,12 +387,21 @@ public:
         connect(&tick_, &QTimer::timeout, this, [this] { showSlice(); });
         progress_ = new FillProgress(editor, [this] { cancel(); });
         QTimer::singleShot(loadSettings().progressDelayMs, this, [this] { showProgress(); });
-        worker_ = std::thread([this] { work(); });
+        pipe_->receiver = this;
+        pipe_->wake = [this] { tick_.start(); };
+        startWorker(pipe_, std::move(read), slice_);
     }
 
-    ~Fill() override { stopWorker(); }
+    // The editor is going: its children, the view among them, go with it.
+    ~Fill() override {
+        if (!active_) return;
+        stopWorker();
+        delete view_.data();
+        if (doc_) letGo(doc_);
+    }
 
     bool active() const { return active_; }
+    const QTextDocument* shown() const { return view_ ? doc_ : editor_->document(); }
 
     void showProgress() {
         if (!active_) return;
@@ -237,227 +414,267 @@ public:
         showProgress();
     }
 
-    // Back to the previous document, as it was.
+    // The previous document stays as it was: the view and what it shows go.
     void cancel() {
         if (!active_) return;
-        active_ = false;
-        stopWorker();
-        memory_.release();
-        handedMemory_.reset();
-        {
-            const QSignalBlocker quiet(editor_);
-            // The previous text may hold a line too long to wrap: given back under
-            // the fill's wrapping, its last lines would be laid out wrapped at once.
-            editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-            editor_->setDocument(old_);
-            old_->setParent(oldParent_);
-            editor_->setReadOnly(oldReadOnly_);
-            editor_->setHorizontalScrollBarPolicy(oldPolicies_.first);
-            editor_->setVerticalScrollBarPolicy(oldPolicies_.second);
-            editor_->setLineWrapMode(oldWrap_);
-            widgets::followLongLines(editor_);
-            editor_->setTextCursor(oldCursor_);
-            editor_->horizontalScrollBar()->setValue(oldScroll_.first);
-            editor_->verticalScrollBar()->setValue(oldScroll_.second);
-        }
-        letGo(doc_);
-        doc_ = nullptr;
-        delete progress_;
+        end();
         deleteLater();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (active_ && watched == editor_ && event->type() == QEvent::KeyPress &&
+        if (!active_) return false;
+        const bool box = watched == editor_ || watched == view_;
+        if (box && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             cancel();
             return true;
         }
-        if (active_ && watched == editor_ && event->type() == QEvent::Resize &&
-            progress_->isVisible())
-            progress_->showOver(editor_);
+        if (watched == editor_ && event->type() == QEvent::Resize) {
+            if (view_) view_->setGeometry(editor_->rect());
+            if (progress_->isVisible()) progress_->showOver(editor_);
+        }
+        // The editor's own right-button handling (its pop-up menu) goes on.
+        if (view_ && watched == view_->viewport() && event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            QMouseEvent copy(press->type(), press->position(), press->scenePosition(),
+                             press->globalPosition(), press->button(), press->buttons(),
+                             press->modifiers());
+            QCoreApplication::sendEvent(editor_->viewport(), &copy);
+            return true;
+        }
         return false;
     }
 
 private:
-    // Worker thread: the file read, and its bytes, slice by slice as lines, as
-    // they come.
-    void work() {
-        Slicer slicer(slice_);
-        const auto cut = [this, &slicer](QByteArrayView bytes, bool atEnd) {
-            for (QByteArrayView piece; !(piece = slicer.next(bytes, atEnd)).isEmpty();)
-                if (!queue({splitLines(piece), slicer.taken()})) return false;
-            return true;
-        };
-        QString failure;
-        std::optional<FileBytes> file =
-            read_(&failure, [&cut](QByteArrayView soFar) { return cut(soFar, false); });
-        read_ = nullptr;
-        const bool read = file.has_value();
-        if (read) {
-            // The memory the text takes is held from here by the fill itself.
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                handedMemory_ = std::move(file->memory);
-                readSize_ = file->bytes.size();
-            }
-            if (!cut(file->bytes, true)) return;
-        }
-        if (file) platform::releaseGradually(file->bytes);  // no longer needed
-        file.reset();
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stop_) return;
-        if (!read) {
-            failure_ = failure;
-            failedRead_ = true;
-        }
-        decoded_ = true;
-        post();
-    }
-
-    // Worker thread: waits for room, then queues the slice. False once stopped.
-    bool queue(Slice slice) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        room_.wait(lock, [this] { return stop_ || ready_.size() < kSlicesAhead; });
-        if (stop_) return false;
-        ready_.push_back(std::move(slice));
-        if (ready_.size() == 1) post();
-        return true;
-    }
-
-    // Called with the mutex held: wakes the user-interface thread, once.
-    void post() {
-        if (posted_) return;
-        posted_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { tick_.start(); }, Qt::QueuedConnection);
-    }
-
     void stopWorker() {
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
+            const std::lock_guard<std::mutex> lock(pipe_->mutex);
+            pipe_->stop = true;
+            pipe_->receiver = nullptr;
+            pipe_->ready.clear();
+            pipe_->memory.reset();
         }
-        room_.notify_all();
-        if (worker_.joinable()) worker_.join();
+        pipe_->room.notify_all();
+    }
+
+    // The fill is over without its text: the editor as it was.
+    void end() {
+        active_ = false;
+        stopWorker();
+        if (view_) {
+            const bool focused = view_->hasFocus();
+            editor_->setFocusProxy(nullptr);
+            delete view_.data();
+            if (focused) editor_->setFocus();
+        }
+        if (doc_) letGo(doc_);
+        doc_ = nullptr;
+        {
+            const QSignalBlocker quiet(editor_);
+            editor_->setReadOnly(oldReadOnly_);
+        }
+        delete progress_;
+    }
+
+    // The view and its document, before the first slice arrives.
+    void showView() {
+        const QTextDocument* old = editor_->document();
+        doc_ = new QTextDocument(this);
+        doc_->setDocumentLayout(new QPlainTextDocumentLayout(doc_));
+        doc_->setDefaultFont(old->defaultFont());
+        doc_->setDefaultTextOption(old->defaultTextOption());
+        doc_->setDocumentMargin(old->documentMargin());
+        beginFill(editor_, doc_);
+        view_ = makeView(editor_);
+        settleSize(view_);
+        settleSize(view_->viewport());
+        view_->setDocument(doc_);
+        if (prepare_) prepare_(view_);
+        widgets::followLongLines(view_);
+        view_->installEventFilter(this);
+        view_->viewport()->installEventFilter(this);
+        view_->show();
+        view_->raise();
+        progress_->raise();
+        const bool focused = editor_->hasFocus();
+        editor_->setFocusProxy(view_);
+        if (focused) view_->setFocus();
+    }
+
+    // The read started over: what the view shows goes.
+    void startOver() {
+        if (!view_) return;
+        QTextDocument* fresh = new QTextDocument(this);
+        fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
+        fresh->setDefaultFont(doc_->defaultFont());
+        fresh->setDefaultTextOption(doc_->defaultTextOption());
+        fresh->setDocumentMargin(doc_->documentMargin());
+        beginFill(editor_, fresh);
+        view_->setDocument(fresh);
+        widgets::followLongLines(view_);
+        letGo(std::exchange(doc_, fresh));
+        shown_ = 0;
     }
 
     // One slice per turn of the event loop, so the window paints between them.
     void showSlice() {
         if (!active_) return;
         Slice slice;
+        std::optional<QByteArray> whole;
         bool more = false;
         bool last = false;
+        bool startedOver = false;
         bool failed = false;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            posted_ = false;
-            failed = failedRead_;
-            if (handedMemory_) {
-                memory_ = std::move(*handedMemory_);
-                handedMemory_.reset();
-                total_ = readSize_;
-            }
-            last = ready_.empty() && decoded_;
-            if (!ready_.empty() && !failed) {
-                slice = std::move(ready_.front());
-                ready_.pop_front();
-                more = !ready_.empty() || decoded_;
+            const std::lock_guard<std::mutex> lock(pipe_->mutex);
+            pipe_->posted = false;
+            failed = pipe_->failed;
+            failure_ = pipe_->failure;
+            startedOver = pipe_->attempt != attempt_;
+            attempt_ = pipe_->attempt;
+            total_ = pipe_->size;
+            whole = std::exchange(pipe_->whole, std::nullopt);
+            last = pipe_->ready.empty() && pipe_->decoded;
+            if (!pipe_->ready.empty()) {
+                slice = std::move(pipe_->ready.front());
+                pipe_->ready.pop_front();
+                more = !pipe_->ready.empty() || pipe_->decoded;
             }
         }
         if (failed) return fail();
-        if (last) finish();
+        if (whole) return finishAtOnce(*whole);
+        if (startedOver) startOver();
+        if (last) return finish();
         if (slice.end == 0) return;
-        room_.notify_all();
+        pipe_->room.notify_all();
+        show(slice);
+        if (more) tick_.start();
+    }
+
+    void show(const Slice& slice) {
+        if (!view_) showView();
+        // A line too long to wrap stops the wrapping before it arrives: once in,
+        // it would be laid out wrapped, then again unwrapped.
+        const int joined = doc_->lastBlock().length() - 1 + slice.firstLine;
+        if (std::max(slice.longest, joined) > widgets::kLongestWrappedLine &&
+            view_->lineWrapMode() != QPlainTextEdit::NoWrap)
+            view_->setLineWrapMode(QPlainTextEdit::NoWrap);
         {
             // Text added below the view needs no repaint, only the scroll bar's range:
             // the layout's own signals would repaint the whole view for each slice.
-            const QScrollBar* bar = editor_->verticalScrollBar();
+            const QScrollBar* bar = view_->verticalScrollBar();
             const bool inView = bar->value() + bar->pageStep() >= bar->maximum();
             QAbstractTextDocumentLayout* layout = doc_->documentLayout();
-            const QSignalBlocker quiet(editor_);
+            const QSignalBlocker quiet(view_);
             {
                 const QSignalBlocker unseen(layout);
                 appendLines(doc_, slice.lines);
             }
             emit layout->documentSizeChanged(layout->documentSize());
-            if (inView) editor_->viewport()->update();
-            if (shown_ == 0) editor_->setTextCursor(QTextCursor(doc_));  // the top in view
+            if (inView) view_->viewport()->update();
+            if (shown_ == 0) view_->setTextCursor(QTextCursor(doc_));  // the top in view
         }
         shown_ = slice.end;
-        memory_.setArrived(double(shown_) / double(total_));
+        {
+            const std::lock_guard<std::mutex> lock(pipe_->mutex);
+            if (pipe_->memory && total_ > 0) pipe_->memory->setArrived(double(shown_) / double(total_));
+        }
         if (progress_->isVisible()) progress_->bar->setValue(percentShown());
-        if (more) tick_.start();
     }
 
     int percentShown() const { return total_ > shown_ ? int(shown_ * 100 / total_) : 100; }
 
-    // The worker has ended on a failed read: the previous document back, then
-    // the read's message (its box runs events while the fill is on its way out).
+    // The read failed: the editor as it was, then the read's message (its box
+    // runs events while the fill is on its way out).
     void fail() {
         const std::function<void(const QString&)> failed = std::move(failed_);
         const QString failure = failure_;
         cancel();
-        if (failed) failed(failure);
+        if (failed && !failure.isEmpty()) failed(failure);
     }
 
+    // A text of one slice goes into the editor's own document at once.
+    void finishAtOnce(const QByteArray& bytes) {
+        end();
+        setBytes(editor_, bytes);
+        deleteLater();
+        if (done_) done_();
+    }
+
+    // The editor takes the view's document, scroll bars and wrapping. Qt lays a
+    // document out again when it is given to an editor of another width than its
+    // view's, or when the wrapping changes: an empty stand-in takes those changes.
     void finish() {
+        if (!view_) showView();
         active_ = false;
         stopWorker();
-        memory_.release();
-        handedMemory_.reset();
         endFill(doc_);
-        doc_->setParent(oldParent_);
+        QTextDocument* old = editor_->document();
+        QObject* oldParent = old->parent();
+        const bool oldModified = old->isModified();
+        // The editor deletes a document it owns when it is given another.
+        old->setParent(this);
+        QTextDocument* standIn = nullptr;
         {
             const QSignalBlocker quiet(editor_);
+            const bool sameShape =
+                editor_->horizontalScrollBarPolicy() == view_->horizontalScrollBarPolicy() &&
+                editor_->verticalScrollBarPolicy() == view_->verticalScrollBarPolicy() &&
+                editor_->lineWrapMode() == view_->lineWrapMode() &&
+                editor_->viewport()->width() == view_->viewport()->width();
+            if (!sameShape) {
+                standIn = new QTextDocument(this);
+                standIn->setDocumentLayout(new QPlainTextDocumentLayout(standIn));
+                editor_->setDocument(standIn);
+                editor_->setHorizontalScrollBarPolicy(view_->horizontalScrollBarPolicy());
+                editor_->setVerticalScrollBarPolicy(view_->verticalScrollBarPolicy());
+                editor_->setLineWrapMode(view_->lineWrapMode());
+            }
+            editor_->setDocument(doc_);
+            doc_->setParent(oldParent);
             editor_->setReadOnly(oldReadOnly_);
-            editor_->setTextCursor(QTextCursor(doc_));
+            widgets::followLongLines(editor_);
+            QTextCursor cursor(doc_);
+            cursor.setPosition(view_->textCursor().position());
+            editor_->setTextCursor(cursor);
+            editor_->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value());
+            editor_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
         }
-        oldCursor_ = QTextCursor();
-        letGo(old_);
-        old_ = nullptr;
+        const bool focused = view_->hasFocus();
+        editor_->setFocusProxy(nullptr);
+        delete view_.data();
+        if (focused) editor_->setFocus();
+        doc_ = nullptr;
+        letGo(old);
+        if (standIn) letGo(standIn);
         delete progress_;
         emit editor_->textChanged();
-        if (oldModified_) emit editor_->modificationChanged(false);
+        if (oldModified) emit editor_->modificationChanged(false);
         deleteLater();
         if (done_) done_();
     }
 
     QPlainTextEdit* editor_;
-    ReadBytes read_;  // the worker's from the start
     std::function<void()> done_;
     std::function<void(const QString&)> failed_;
+    std::function<void(QPlainTextEdit*)> prepare_;
+    std::shared_ptr<Pipe> pipe_;
     qsizetype total_ = 0;
     qsizetype slice_ = 0;
     qsizetype shown_ = 0;
+    int attempt_ = 0;
     bool active_ = true;
-    MemoryReservation memory_;  // given back when the fill ends or its editor goes
-
-    QTextDocument* old_ = nullptr;
-    QObject* oldParent_ = nullptr;
-    QTextCursor oldCursor_;
-    bool oldModified_ = false;
     bool oldReadOnly_ = false;
-    std::pair<int, int> oldScroll_;
-    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> oldPolicies_;
-    QPlainTextEdit::LineWrapMode oldWrap_ = QPlainTextEdit::WidgetWidth;
+    QString failure_;
 
-    QTextDocument* doc_ = nullptr;
+    QPointer<QPlainTextEdit> view_;
+    QTextDocument* doc_ = nullptr;  // the view's, the fill's own until it is in
     FillProgress* progress_ = nullptr;
 
     platform::GrowingBuffers growing_;  // the new document's text grows slice by slice
     QTimer tick_;
-    std::thread worker_;
-    std::mutex mutex_;
-    std::condition_variable room_;
-    std::deque<Slice> ready_;
-    bool stop_ = false;
-    bool decoded_ = false;
-    bool posted_ = false;
-    bool failedRead_ = false;
-    QString failure_;
-    std::optional<MemoryReservation> handedMemory_;  // the worker's, until the fill takes it
-    qsizetype readSize_ = 0;
 };
 
 Fill* runningFill(const QPlainTextEdit* editor) {
@@ -474,50 +691,40 @@ LoadSettings& loadSettings() {
 }
 
 void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done) {
-    const qint64 size = bytes.size();
-    loadFile(editor, size,
-             [bytes = std::move(bytes)](QString*, const platform::ReadProgress&) mutable {
-                 // The bytes are in memory already; the rest arrives with the slices.
-                 const qint64 n = bytes.size();
-                 MemoryReservation memory(textMemory(n, countLines(bytes)), n);
-                 return std::optional<FileBytes>(
-                     FileBytes{std::exchange(bytes, QByteArray()), std::move(memory)});
-             },
-             std::move(done), {});
+    if (bytes.size() <= loadSettings().sliceBytes) {
+        cancelFill(editor);
+        setBytes(editor, bytes);
+        if (done) done();
+        return;
+    }
+    loadFile(
+        editor,
+        [bytes = std::move(bytes)](QString*, ReadContext& context) mutable {
+            // The bytes are in memory already; the rest arrives with the slices.
+            const qint64 n = bytes.size();
+            if (!context.holdMemory(MemoryReservation(textMemory(n, countLines(bytes)), n)))
+                return std::optional<QByteArray>();
+            return std::optional<QByteArray>(std::exchange(bytes, QByteArray()));
+        },
+        std::move(done), {});
 }
 
-void loadFile(QPlainTextEdit* editor, qint64 expectedSize, ReadBytes read,
-              std::function<void()> done, std::function<void(const QString&)> failed) {
+void loadFile(QPlainTextEdit* editor, ReadBytes read, std::function<void()> done,
+              std::function<void(const QString&)> failed,
+              std::function<void(QPlainTextEdit*)> prepare) {
     cancelFill(editor);
     settleSize(editor);
     settleSize(editor->viewport());
-    if (expectedSize > loadSettings().sliceBytes) {
-        new Fill(editor, expectedSize, std::move(read), std::move(done), std::move(failed));
-        return;
-    }
-    QString failure;
-    std::optional<FileBytes> file = read(&failure, {});
-    if (!file) {
-        if (failed) failed(failure);
-        return;
-    }
-    // Grown past one slice since it was weighed: filled as any long text.
-    if (file->bytes.size() > loadSettings().sliceBytes) {
-        new Fill(
-            editor, file->bytes.size(),
-            [file = std::make_shared<FileBytes>(std::move(*file))](QString*,
-                                                                   const platform::ReadProgress&) {
-                return std::optional<FileBytes>(std::move(*file));
-            },
-            std::move(done), std::move(failed));
-        return;
-    }
-    setBytes(editor, file->bytes);
-    if (done) done();
+    new Fill(editor, std::move(read), std::move(done), std::move(failed), std::move(prepare));
 }
 
 bool isFilling(const QPlainTextEdit* editor) {
     return runningFill(editor) != nullptr;
+}
+
+const QTextDocument* shownDocument(const QPlainTextEdit* editor) {
+    const Fill* fill = runningFill(editor);
+    return fill ? fill->shown() : editor->document();
 }
 
 bool refuseWhileFilling(QPlainTextEdit* editor) {
@@ -531,9 +738,15 @@ void cancelFill(QPlainTextEdit* editor) {
 }
 
 void waitForDocumentsLetGo() {
-    LettingGo& state = lettingGo();
-    std::unique_lock<std::mutex> lock(state.mutex);
-    state.done.wait(lock, [&state] { return state.count == 0; });
+    lettingGo().waitForNone();
+}
+
+int readsRunning() {
+    return workers().count();
+}
+
+void waitForReadsToEnd() {
+    workers().waitForNone();
 }
 
 void waitForFill(QPlainTextEdit* editor) {

@@ -12,7 +12,9 @@
 
 namespace platform {
 
-enum class ReadError { None, NotFound, NotRegular, Unreadable, TooLarge };
+// Changed: the file was written while it was read, so the bytes may mix two
+// versions of it.
+enum class ReadError { None, NotFound, NotRegular, Unreadable, TooLarge, Changed };
 
 // Sees the bytes read so far after each piece of a read; false stops the read,
 // which then gives nullopt. Runs on the reading thread.
@@ -25,8 +27,8 @@ public:
 
     virtual ~Files() = default;
     // Regular files only, read up to the size they had when opened. nullopt when
-    // the file cannot be read; then *why, when given, tells why. Safe on any
-    // thread.
+    // the file cannot be read, or was changed while it was read; then *why, when
+    // given, tells why. Safe on any thread.
     virtual std::optional<QByteArray> readFile(const FileName& path, ReadError* why = nullptr,
                                                const ReadProgress& progress = {}) = 0;
     // The first bytes of a regular file, as readFile would give them; fewer when

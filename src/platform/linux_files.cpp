@@ -151,6 +151,14 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
     return finish(fd, bytes.size());
 }
 
+// Its bytes unchanged as far as the file system tells: a write or a cut sets the
+// modification time. A rename over it or its deletion leaves the bytes read as
+// they were.
+bool sameVersion(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 // A regular file's bytes, read to the size it had when opened; with a limit,
 // no more than that many (and a file too large to read whole is no error).
 std::optional<QByteArray> readRegular(const FileName& path, ReadError* why,
@@ -193,6 +201,12 @@ std::optional<QByteArray> readRegular(const FileName& path, ReadError* why,
         if (progress && !progress(QByteArrayView(bytes.constData(), got))) return std::nullopt;
     }
     bytes.truncate(got);
+    // Written over, cut or added to meanwhile: what was read may be part old,
+    // part new.
+    struct stat after;
+    if (::fstat(fd.get(), &after) != 0) return fail(ReadError::Unreadable);
+    if (limit < 0 && !sameVersion(st, after)) return fail(ReadError::Changed);
+    if (limit < 0 && got != size) return fail(ReadError::Changed);
     return bytes;
 }
 

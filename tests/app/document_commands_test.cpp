@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "app/document_load.h"
 #include "app/document_text.h"
 #include "app/settings_store.h"
 #include "formats/gbk.h"
@@ -42,7 +43,11 @@ protected:
         editor()->insertPlainText(text);
     }
 
-    void choose(const char* caption) { window->menuItem(QString::fromUtf8(caption))->trigger(); }
+    // The item, and the open it starts until it has ended.
+    void choose(const char* caption) {
+        window->menuItem(QString::fromUtf8(caption))->trigger();
+        app::document::waitForFill(editor());
+    }
 
     QByteArray shownBytes() const { return app::document::bytes(editor()); }
     bool modified() const { return editor()->document()->isModified(); }

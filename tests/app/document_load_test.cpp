@@ -35,11 +35,6 @@ namespace {
 const QString kFile = QStringLiteral("/home/u/长文.txt");
 const QString kOther = QStringLiteral("/home/u/other.txt");
 
-// The threads of this process.
-QStringList threadIds() {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 // Every block's own ending as the document keeps it.
 QList<int> blockStates(const QPlainTextEdit* editor) {
     QList<int> states;
@@ -79,10 +74,11 @@ protected:
 
     // Lets slices arrive until some of the new text shows.
     void untilPartShown() {
-        while (app::document::isFilling(editor()) && editor()->document()->isEmpty())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        testing_support::waitForOpenToShow(editor());
         ASSERT_TRUE(app::document::isFilling(editor()));
+        ASSERT_FALSE(app::document::shownDocument(editor())->isEmpty());
     }
+    QPlainTextEdit* view() const { return testing_support::fillView(editor()); }
 
     QWidget* progress() const {
         return editor()->findChild<QWidget*>(QStringLiteral("app::document::FillProgress"));
@@ -146,8 +142,9 @@ TEST_F(DocumentLoadTest, CancelGivesBackThePreviousDocumentAsItWas) {
         const QPlainTextEdit::LineWrapMode wrap = editor()->lineWrapMode();
 
         startOpen(testing_support::mixedDocumentBytes(2000, 3));
-        EXPECT_EQ(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);  // set before
         untilPartShown();
+        EXPECT_EQ(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);  // set before
+        EXPECT_EQ(editor()->document(), previous);
         if (QByteArray(way) == "Esc")
             QTest::keyClick(editor(), Qt::Key_Escape);
         else
@@ -184,7 +181,7 @@ TEST_F(DocumentLoadTest, CancelNeverWrapsALongLineOfThePreviousDocument) {
 
     startOpen(testing_support::mixedDocumentBytes(2000, 3));  // no long line: it wraps
     untilPartShown();
-    ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    ASSERT_EQ(view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QTest::keyClick(editor(), Qt::Key_Escape);
 
     EXPECT_EQ(editor()->document(), previous);
@@ -249,38 +246,63 @@ TEST_F(DocumentLoadTest, AWindowLeftOpenAddsNothingDuringTheFill) {
     EXPECT_FALSE(editor()->document()->isModified());
 }
 
+// A text of one slice goes into the editor's own document in one step, once
+// read on the worker.
 TEST_F(DocumentLoadTest, ShortDocumentsOpenAtOnce) {
     const QByteArray bytes = QByteArray("one\r\ntwo\nthree");
     fake.files.contents.insert(kFile, bytes);
     fake.dialogs.fileDialogAnswers = {kFile};
+    const QTextDocument* own = editor()->document();
+    int changes = 0;
+    QObject::connect(editor(), &QPlainTextEdit::textChanged, editor(), [&] { ++changes; });
     choose("打开&D");
-    EXPECT_FALSE(app::document::isFilling(editor()));
+    EXPECT_EQ(app::document::bytes(editor()), QByteArray());  // not read yet
+    app::document::waitForFill(editor());
+    EXPECT_FALSE(fake.files.touchingThreads(kFile).contains(QThread::currentThread()));
+    EXPECT_EQ(editor()->document(), own);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(app::document::bytes(editor()), bytes);
     EXPECT_EQ(window->currentDocumentPath(), kFile);
 }
 
-TEST_F(DocumentLoadTest, FileTooBigForMemoryIsRefusedBeforeItIsRead) {
+// Refused before it is read: a file over the size limit says so whatever the
+// memory (and its size weighs nothing: 64 TiB of line breaks overflow no
+// figure), one that would not fit in memory says that.
+TEST_F(DocumentLoadTest, FileTooBigIsRefusedBeforeItIsRead) {
     app::document::setBytes(editor(), "kept");
-    fake.files.contents.insert(kFile, "small, but said to be large");
-    fake.system.memory = qint64(1) << 30;
+    fake.files.contents.insert(kFile, QByteArray(256 * 1024, '\n'));
+    const QString tooLarge = QStringLiteral("无法打开文件：%1\n文件太大。").arg(kFile);
+    const QString noMemory = QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。").arg(kFile);
     struct Case {
         qint64 size;
-        bool refused;
-    } const cases[] = {{qint64(300) << 20, true}, {qint64(100) << 20, false}};
+        qint64 memory;
+        QString message;
+    } const cases[] = {
+        {(qint64(256) << 20) + 1, qint64(1) << 40, tooLarge},
+        {qint64(64) << 40, qint64(1) << 40, tooLarge},
+        {qint64(64) << 40, qint64(1) << 20, tooLarge},
+        {qint64(200) << 20, qint64(1) << 30, noMemory},
+        {qint64(100) << 20, qint64(1) << 40, QString()},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, " << c.memory << " free");
+        fake.system.memory = c.memory;
         fake.files.claimedSizes.insert(kFile, c.size);
+        fake.files.bytesHandedOver = 0;
         fake.dialogs.messageBoxes.clear();
         fake.dialogs.fileDialogAnswers = {kFile};
         choose("打开&D");
         app::document::waitForFill(editor());
-        ASSERT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
-        if (c.refused) {
-            EXPECT_TRUE(fake.dialogs.messageBoxes[0].text.contains(QStringLiteral("内存不足")));
+        const bool refused = !c.message.isEmpty();
+        ASSERT_EQ(fake.dialogs.messageBoxes.size(), refused ? 1 : 0);
+        if (refused) {
+            EXPECT_EQ(fake.dialogs.messageBoxes[0].text, c.message);
+            EXPECT_EQ(fake.files.bytesHandedOver, 0);
         }
         EXPECT_EQ(app::document::bytes(editor()),
-                  c.refused ? QByteArray("kept") : fake.files.contents.value(kFile));
-        EXPECT_EQ(window->currentDocumentPath(), c.refused ? kOther : kFile);
+                  refused ? QByteArray("kept") : fake.files.contents.value(kFile));
+        EXPECT_EQ(window->currentDocumentPath(), refused ? kOther : kFile);
+        app::document::setBytes(editor(), "kept");
     }
 }
 
@@ -306,35 +328,29 @@ TEST_F(DocumentLoadTest, LongFileIsWeighedOnTheLinesOfItsStartBeforeItIsRead) {
         fake.files.contents.insert(kFile, c.bytes);
         fake.dialogs.messageBoxes.clear();
         fake.dialogs.fileDialogAnswers = {kFile};
+        fake.files.bytesHandedOver = 0;
         choose("打开&D");
-        EXPECT_NE(app::document::isFilling(editor()), c.refused);
+        app::document::waitForFill(editor());
         ASSERT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
         if (c.refused) {
             EXPECT_TRUE(fake.dialogs.messageBoxes[0].text.contains(QStringLiteral("内存不足")));
+            EXPECT_EQ(fake.files.bytesHandedOver, 0);  // refused before the read
         }
-        app::document::waitForFill(editor());
-        EXPECT_EQ(fake.dialogs.messageBoxes.size(), c.refused ? 1 : 0);
         EXPECT_EQ(app::document::bytes(editor()), c.refused ? QByteArray("kept") : c.bytes);
     }
 }
 
 TEST_F(DocumentLoadTest, ClosingTheEditorDuringAFillStopsIt) {
-    const QStringList before = threadIds();
     bool done = false;
     QPlainTextEdit* pane = new QPlainTextEdit;
     app::document::load(pane, testing_support::mixedDocumentBytes(5000, 2), [&] { done = true; });
     ASSERT_TRUE(app::document::isFilling(pane));
-    QStringList worker = threadIds();
-    for (const QString& id : before) worker.removeAll(id);
-    ASSERT_FALSE(worker.isEmpty());  // slices ahead fill up: the worker waits for room
-    QApplication::processEvents();
+    testing_support::waitForOpenToShow(pane);
+    ASSERT_TRUE(app::document::isFilling(pane));
+    EXPECT_EQ(app::document::readsRunning(), 1);  // slices ahead fill up: the worker waits for room
     delete pane;
-    // The worker is gone with the editor, and the fill never finishes.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QStringList now = threadIds();
-        return std::none_of(worker.begin(), worker.end(),
-                            [&](const QString& id) { return now.contains(id); });
-    }));
+    // The worker ends with the editor, and the fill never finishes.
+    app::document::waitForReadsToEnd();
     QApplication::processEvents();
     EXPECT_FALSE(done);
 }
@@ -356,7 +372,7 @@ TEST_F(DocumentLoadTest, TextReadInPiecesEqualsAWholeOpen) {
         app::document::waitForFill(editor());
 
         EXPECT_NE(fake.files.readingThread(kFile), nullptr);
-        EXPECT_NE(fake.files.readingThread(kFile), QThread::currentThread());
+        EXPECT_FALSE(fake.files.touchingThreads(kFile).contains(QThread::currentThread()));
         EXPECT_EQ(app::document::bytes(editor()), bytes);
         EXPECT_EQ(blockStates(editor()), blockStates(&whole));
         EXPECT_EQ(window->currentDocumentPath(), kFile);
@@ -376,9 +392,17 @@ TEST_F(DocumentLoadTest, CancelDuringTheReadStopsItAndKeepsThePreviousDocument) 
         fake.files.bytesHandedOver = 0;
         fake.dialogs.messageBoxes.clear();
 
+        fake.files.stallAfter = {{kFile, shown ? bytes.size() / 2 : 0}};
         startOpen(bytes);
         if (shown) untilPartShown();
+        fake.files.waitForStall();
         QTest::keyClick(editor(), Qt::Key_Escape);
+        // Given back while the read still sits stalled: the cancel waits for nothing.
+        EXPECT_FALSE(app::document::isFilling(editor()));
+        EXPECT_EQ(editor()->document(), previous);
+        EXPECT_EQ(app::document::readsRunning(), 1);
+        fake.files.endStalls();
+        app::document::waitForReadsToEnd();
         const qsizetype read = fake.files.bytesHandedOver;
         QApplication::processEvents();
 
@@ -432,7 +456,11 @@ TEST_F(DocumentLoadTest, ReadFailingOnTheWorkerIsReportedAndChangesNothing) {
          },
          QStringLiteral("无法打开文件：%1\n内存不足以打开这么大的文件。")},
         {"fails half way",
-         [&](const QString& p) { fake.files.failAfter.insert(p, bytes.size() / 2); },
+         [&](const QString& p) {
+             // Held just before it fails until part of the text shows.
+             fake.files.stallAfter.insert(p, bytes.size() / 2 - 100);
+             fake.files.failAfter.insert(p, bytes.size() / 2);
+         },
          QStringLiteral("无法读取文件：%1")},
     };
     for (const char* item : {"打开&D", "历史1"}) {
@@ -443,6 +471,7 @@ TEST_F(DocumentLoadTest, ReadFailingOnTheWorkerIsReportedAndChangesNothing) {
             fake.files.readErrors.clear();
             fake.files.unreadable.clear();
             fake.files.failAfter.clear();
+            fake.files.stallAfter.clear();
             fake.files.contents.insert(failing, bytes);
             fake.files.claimedSizes = {{failing, bytes.size()}};
             c.fail(failing);
@@ -456,7 +485,10 @@ TEST_F(DocumentLoadTest, ReadFailingOnTheWorkerIsReportedAndChangesNothing) {
 
             choose(item);
             ASSERT_TRUE(app::document::isFilling(editor()));
-            if (fake.files.failAfter.contains(failing)) untilPartShown();
+            if (fake.files.failAfter.contains(failing)) {
+                untilPartShown();
+                fake.files.endStalls();
+            }
             app::document::waitForFill(editor());
 
             ASSERT_EQ(fake.dialogs.messageBoxes.size(), 2);
@@ -483,15 +515,18 @@ TEST_F(DocumentLoadTest, SecondOpenDuringAReadReplacesIt) {
     fake.files.contents.insert(kFile, first);
     fake.files.contents.insert(kOther, second);
     fake.files.readPiece = 100;
+    fake.files.stallAfter = {{kFile, first.size() / 2}};
     QPlainTextEdit pane;
     int firstDone = 0, secondDone = 0;
     app::openDocumentFile(&pane, kFile, [&] { ++firstDone; });
-    while (app::document::isFilling(&pane) && pane.document()->isEmpty())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    testing_support::waitForOpenToShow(&pane);
     ASSERT_TRUE(app::document::isFilling(&pane));
+    fake.files.waitForStall();
 
     app::openDocumentFile(&pane, kOther, [&] { ++secondDone; });
     app::document::waitForFill(&pane);
+    fake.files.endStalls();
+    app::document::waitForReadsToEnd();
     QApplication::processEvents();
 
     EXPECT_LT(fake.files.bytesHandedOver, first.size() + second.size());
@@ -513,7 +548,8 @@ TEST_F(DocumentLoadTest, LongDocumentLetGoIsDeletedAside) {
         QPointer<QTextDocument> previous = editor()->document();
         startOpen(openedBytes);
         untilPartShown();
-        QPointer<QTextDocument> filled = editor()->document();
+        QPointer<QTextDocument> filled =
+            const_cast<QTextDocument*>(app::document::shownDocument(editor()));
         ASSERT_GE(filled->characterCount(), 1 << 20);
         if (cancelled)
             QTest::keyClick(editor(), Qt::Key_Escape);
@@ -524,6 +560,85 @@ TEST_F(DocumentLoadTest, LongDocumentLetGoIsDeletedAside) {
         EXPECT_EQ(previous.isNull(), !cancelled);
         EXPECT_EQ(filled.isNull(), cancelled);
         EXPECT_EQ(app::document::bytes(editor()), cancelled ? previousBytes : openedBytes);
+    }
+}
+
+// A cancel or a failed read gives the previous document back as it is: neither
+// it nor the half-filled one is laid out again (with millions of lines, that
+// froze the window for seconds and could take more memory than there was).
+TEST_F(DocumentLoadTest, CancelOrFailedReadLaysNoDocumentOutAgain) {
+    const QByteArray bytes = testing_support::mixedDocumentBytes(20000, 6);
+    fake.files.readPiece = 100;
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "failed");
+        app::document::setBytes(editor(), testing_support::mixedDocumentBytes(3000, 2));
+        editor()->insertPlainText(QStringLiteral("x"));
+        QTextDocument* previous = editor()->document();
+        fake.files.failAfter.clear();
+        fake.files.stallAfter = {{kFile, bytes.size() / 2}};
+        if (!cancelled) fake.files.failAfter.insert(kFile, bytes.size() / 2 + 100);
+        fake.dialogs.messageBoxes.clear();
+        startOpen(bytes);
+        untilPartShown();
+        QPointer<QTextDocument> half = const_cast<QTextDocument*>(app::document::shownDocument(editor()));
+        int laidOut = 0;
+        for (QTextDocument* doc : {previous, half.data()})
+            QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, editor(),
+                             [&] { ++laidOut; });
+        fake.files.waitForStall();
+        if (cancelled) {
+            QTest::keyClick(editor(), Qt::Key_Escape);
+            fake.files.endStalls();
+        } else {
+            fake.files.endStalls();
+            app::document::waitForFill(editor());
+        }
+        QApplication::processEvents();
+
+        EXPECT_FALSE(app::document::isFilling(editor()));
+        EXPECT_EQ(editor()->document(), previous);
+        EXPECT_EQ(laidOut, 0);
+        EXPECT_EQ(fake.dialogs.messageBoxes.size(), cancelled ? 1 : 2);
+        EXPECT_EQ(testing_support::fillView(editor()), nullptr);
+        app::document::waitForReadsToEnd();
+        app::document::waitForDocumentsLetGo();
+        EXPECT_TRUE(half.isNull());
+    }
+}
+
+// A file written over while it is read is read again from its start: what
+// shows is the new file whole, nothing of the old one. One that keeps changing
+// is not opened, and says why.
+TEST_F(DocumentLoadTest, FileWrittenOverDuringItsReadIsReadAgainNeverMixed) {
+    const QByteArray old = testing_support::mixedDocumentBytes(20000, 3);
+    const QByteArray fresh = testing_support::mixedDocumentBytes(15000, 4);
+    fake.files.readPiece = 100;
+    for (const int changes : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << changes << " changes");
+        app::document::setBytes(editor(), "unsaved");
+        editor()->insertPlainText(QStringLiteral("!"));
+        const QByteArray before = app::document::bytes(editor());
+        const QString path = window->currentDocumentPath();
+        fake.files.contents.insert(kFile, old);
+        fake.files.changesDuringRead = {{kFile, changes}};
+        fake.files.contentAfterChange = {{kFile, fresh}};
+        // Part of the old text shows before the first change is seen.
+        fake.files.stallAfter = {{kFile, old.size() / 2 - 100}};
+        fake.dialogs.messageBoxes.clear();
+        startOpen(old);
+        fake.files.contents.insert(kFile, old);  // as the open found it
+        untilPartShown();
+        fake.files.endStalls();
+        app::document::waitForFill(editor());
+
+        const bool opened = changes < 3;
+        EXPECT_EQ(app::document::bytes(editor()), opened ? fresh : before);
+        ASSERT_EQ(fake.dialogs.messageBoxes.size(), opened ? 1 : 2);
+        if (!opened) {
+            EXPECT_EQ(fake.dialogs.messageBoxes[1].text,
+                      QStringLiteral("无法读取文件：%1\n文件在读取时一直被改动。").arg(kFile));
+        }
+        EXPECT_EQ(window->currentDocumentPath(), opened ? kFile : path);
     }
 }
 

@@ -42,7 +42,10 @@ protected:
         app::document::waitForFill(editor());
     }
 
-    bool wraps() const { return editor()->lineWrapMode() == QPlainTextEdit::WidgetWidth; }
+    bool wraps() const { return wraps(editor()); }
+    static bool wraps(const QPlainTextEdit* box) {
+        return box->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+    }
 
     const app::document::LoadSettings saved_ = app::document::loadSettings();
 };
@@ -160,9 +163,12 @@ TEST_F(LongLinesTest, CancelledFillGivesBackTheWrappingOfThePreviousDocument) {
         choose("打开&D");
         ASSERT_TRUE(app::document::isFilling(editor()));
         // Until the new text's own wrapping shows.
-        while (app::document::isFilling(editor()) && wraps() == wrapped)
+        testing_support::waitForOpenToShow(editor());
+        QPlainTextEdit* view = testing_support::fillView(editor());
+        while (app::document::isFilling(editor()) && wraps(view) == wrapped)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ASSERT_TRUE(app::document::isFilling(editor()));
+        EXPECT_EQ(wraps(), wrapped);  // the editor's own stays as it was
         QTest::keyClick(editor(), Qt::Key_Escape);
         EXPECT_EQ(documentBytes(), c.previous);
         EXPECT_EQ(wraps(), wrapped);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -308,9 +309,9 @@ TEST_F(LinuxFilesTest, OnlyRegularFilesAreRead) {
     EXPECT_EQ(result, 0);
 }
 
-// A file another program keeps appending to is read to the size it had when
-// opened: the read ends however long the writer goes on.
-TEST_F(LinuxFilesTest, GrowingFileIsReadToItsSizeAtOpening) {
+// A file another program keeps appending to: the read ends however long the
+// writer goes on, and says the file changed under it.
+TEST_F(LinuxFilesTest, GrowingFileIsReadToItsSizeAtOpeningAndToldChanged) {
     const QString file = path(QStringLiteral("log"));
     const QByteArray start(4 << 20, 's');
     put(file, start);
@@ -322,13 +323,64 @@ TEST_F(LinuxFilesTest, GrowingFileIsReadToItsSizeAtOpening) {
             if (::write(fd, more.constData(), size_t(more.size())) < 0) break;
         if (fd >= 0) ::close(fd);
     });
-    const std::optional<QByteArray> bytes = files.readFile(file);
+    platform::ReadError why = platform::ReadError::None;
+    const std::optional<QByteArray> bytes = files.readFile(file, &why);
     reading = false;
     writer.join();
-    ASSERT_TRUE(bytes);
-    EXPECT_GE(bytes->size(), start.size());
-    EXPECT_TRUE(bytes->startsWith(start));
-    EXPECT_EQ(content(file).left(bytes->size()), *bytes);
+    EXPECT_FALSE(bytes);
+    EXPECT_EQ(why, platform::ReadError::Changed);
+}
+
+// A file written to while it is read is never given as one text: the read
+// says it changed. One replaced by a rename, or deleted, is read as it was.
+TEST_F(LinuxFilesTest, FileWrittenDuringItsReadIsToldChangedNeverMixed) {
+    const QString file = path(QStringLiteral("doc.txt"));
+    const QByteArray old(4 << 20, 'o');
+    const QByteArray other(4 << 20, 'n');
+    const QByteArray name = QFile::encodeName(file);
+    const auto writeAt = [&name](const QByteArray& bytes, int flags, off_t at) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | flags);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, bytes.constData(), size_t(bytes.size()), at), bytes.size());
+        ::close(fd);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::optional<QByteArray> read;
+    } const cases[] = {
+        {"written in place", [&] { writeAt(QByteArray(1000, 'n'), 0, 3 << 20); }, std::nullopt},
+        {"copied over", [&] { writeAt(other, O_TRUNC, 0); }, std::nullopt},
+        {"added to", [&] { writeAt("more", O_APPEND, 0); }, std::nullopt},
+        {"cut short", [&] { ASSERT_EQ(::truncate(name.constData(), 2 << 20), 0); }, std::nullopt},
+        {"renamed over",
+         [&] {
+             put(file + QStringLiteral(".new"), other);
+             ASSERT_EQ(::rename(QFile::encodeName(file + QStringLiteral(".new")).constData(),
+                                name.constData()),
+                       0);
+         },
+         old},
+        {"deleted", [&] { ASSERT_EQ(::unlink(name.constData()), 0); }, old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(file, old);
+        bool written = false;
+        platform::ReadError why = platform::ReadError::None;
+        const std::optional<QByteArray> bytes =
+            files.readFile(file, &why, [&](QByteArrayView soFar) {
+                // Once the first megabyte is in, another program writes.
+                if (!written && soFar.size() >= (1 << 20)) {
+                    written = true;
+                    c.write();
+                }
+                return true;
+            });
+        ASSERT_TRUE(written);
+        EXPECT_EQ(bytes, c.read);
+        EXPECT_EQ(why, c.read ? platform::ReadError::None : platform::ReadError::Changed);
+    }
 }
 
 // The start of a file: its first bytes only, however large it is; and, as for

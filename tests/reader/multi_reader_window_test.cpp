@@ -223,6 +223,7 @@ TEST_F(ReaderTest, ShortcutsOpenTheirPanes) {
         SCOPED_TRACE(n);
         fake.dialogs.fileDialogAnswers << u("/s.txt");
         QTest::keyClick(reader->pane(1), Qt::Key(Qt::Key_0 + n % 10), Qt::ControlModifier);
+        app::document::waitForFill(reader->pane(n));
         EXPECT_EQ(paneBytes(n), QByteArray("s"));
     }
     expectDefault({2, 3, 4, 5, 6, 8, 9});

@@ -52,10 +52,12 @@ protected:
     }
     void choose(const char* caption) { choose(u(caption)); }
 
-    // Opens the file into pane n through its menu item, the dialog confirmed.
+    // Opens the file into pane n through its menu item, the dialog confirmed;
+    // returns once the open has ended or shows its first lines.
     void openInto(int n, const QString& path) {
         fake.dialogs.fileDialogAnswers << path;
         choose(QStringLiteral("打开第%1面").arg(u(kNumerals[n - 1])));
+        waitForOpenToShow(reader->pane(n));
     }
 
     QByteArray paneBytes(int n) const { return app::document::bytes(reader->pane(n)); }

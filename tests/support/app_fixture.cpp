@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/document_load.h"
 #include "app/floating_window.h"
 #include "app/globals.h"
 #include "app/program.h"
@@ -38,6 +39,16 @@ MainWindow* startMainWindow() {
     return app::openMainWindow();
 }
 
+void waitForOpenToShow(QPlainTextEdit* editor) {
+    while (app::document::isFilling(editor) && !fillView(editor))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QPlainTextEdit* fillView(const QPlainTextEdit* editor) {
+    return editor->findChild<QPlainTextEdit*>(QStringLiteral("app::document::FillView"),
+                                              Qt::FindDirectChildrenOnly);
+}
+
 void AppTest::SetUp() {
     app::initGlobals();
 }
@@ -55,6 +66,8 @@ void AppTest::TearDown() {
         if (qobject_cast<widgets::FormWindow*>(w) && w != window) w->close();
     delete window;
     window = nullptr;
+    // Reads of ended opens end before the fake files they read go.
+    app::document::waitForReadsToEnd();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app::releaseGlobals();

@@ -22,6 +22,12 @@ void setSettings(fake::Platform& fake, const QStringList& lines);
 // closed by its own close timer; answers the feedback window with "关闭" if it opens.
 MainWindow* startMainWindow();
 
+// Runs events until the editor's open has ended or shows its first lines.
+void waitForOpenToShow(QPlainTextEdit* editor);
+
+// The view a running open fills in the editor's place; null when none shows.
+QPlainTextEdit* fillView(const QPlainTextEdit* editor);
+
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;

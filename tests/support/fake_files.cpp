@@ -11,8 +11,10 @@ std::optional<QByteArray> Files::readFile(const platform::FileName& name, platfo
         const std::lock_guard<std::mutex> lock(mutex_);
         readingThreads_.insert(path, QThread::currentThread());
     }
+    touched(path);
     platform::ReadError error = platform::ReadError::None;
     std::optional<QByteArray> bytes;
+    std::unique_lock<std::mutex> looking(mutex_);  // a read may put a changed content in place
     if (readErrors.contains(path))
         error = readErrors.value(path);
     else if (unreadable.contains(path))
@@ -21,18 +23,47 @@ std::optional<QByteArray> Files::readFile(const platform::FileName& name, platfo
         bytes = it.value();
     else
         error = platform::ReadError::NotFound;
+    looking.unlock();
     const qsizetype failing = failAfter.value(path, -1);
-    if (bytes && (progress || failing >= 0)) {
-        const qsizetype end = failing >= 0 ? std::min(failing, bytes->size()) : bytes->size();
-        for (qsizetype got = 0; progress && got < end;) {
-            const qsizetype piece = std::min(std::max<qsizetype>(readPiece, 1), end - got);
+    bool changing = false;
+    qsizetype stall = -1;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (bytes && changesDuringRead.value(path) > 0) {
+            changing = true;
+            --changesDuringRead[path];
+        }
+        if (bytes && stallAfter.contains(path)) stall = stallAfter.take(path);
+    }
+    if (bytes && (progress || failing >= 0 || changing || stall >= 0)) {
+        qsizetype end = failing >= 0 ? std::min(failing, bytes->size()) : bytes->size();
+        if (changing) end = bytes->size() / 2;
+        bool stalled = false;
+        for (qsizetype got = 0; got < end;) {
+            if (stall >= 0 && got >= stall && !stalled) {
+                stalled = true;
+                std::unique_lock<std::mutex> lock(mutex_);
+                const int ticket = stallsEnded_;
+                ++stalled_;
+                stalls_.notify_all();
+                stalls_.wait(lock, [this, ticket] { return stallsEnded_ != ticket; });
+                --stalled_;
+            }
+            qsizetype piece = std::min(std::max<qsizetype>(readPiece, 1), end - got);
+            if (stall > got) piece = std::min(piece, stall - got);
             got += piece;
             bytesHandedOver += piece;
-            if (!progress(QByteArrayView(bytes->constData(), got))) return std::nullopt;
+            if (progress && !progress(QByteArrayView(bytes->constData(), got))) return std::nullopt;
         }
         if (failing >= 0) {
             bytes.reset();
             error = platform::ReadError::Unreadable;
+        }
+        if (changing) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (contentAfterChange.contains(path)) contents.insert(path, contentAfterChange.value(path));
+            bytes.reset();
+            error = platform::ReadError::Changed;
         }
     }
     if (why) *why = error;
@@ -41,10 +72,33 @@ std::optional<QByteArray> Files::readFile(const platform::FileName& name, platfo
 
 std::optional<QByteArray> Files::readFileStart(const platform::FileName& name, qint64 bytes) {
     const QString path = name.text();
+    touched(path);
     if (readErrors.contains(path) || unreadable.contains(path)) return std::nullopt;
+    const std::lock_guard<std::mutex> lock(mutex_);
     const auto it = contents.constFind(path);
     if (it == contents.constEnd()) return std::nullopt;
     return it.value().left(bytes);
+}
+
+void Files::waitForStall() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    stalls_.wait(lock, [this] { return stalled_ > 0; });
+}
+
+void Files::endStalls() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++stallsEnded_;
+    stalls_.notify_all();
+}
+
+void Files::touched(const QString& path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    touchingThreads_[path].insert(QThread::currentThread());
+}
+
+QSet<const void*> Files::touchingThreads(const QString& path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return touchingThreads_.value(path);
 }
 
 const void* Files::readingThread(const QString& path) {
@@ -62,7 +116,9 @@ bool Files::writeFile(const platform::FileName& name, const QByteArray& bytes) {
 
 std::optional<qint64> Files::fileSize(const platform::FileName& name) {
     const QString path = name.text();
+    touched(path);
     if (claimedSizes.contains(path)) return claimedSizes.value(path);
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (!contents.contains(path)) return std::nullopt;
     return contents.value(path).size();
 }

@@ -2,8 +2,10 @@
 // Files held in memory: contents by path, failures by list, every write recorded.
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/platform.h"
@@ -31,10 +33,23 @@ public:
     qsizetype readPiece = 4096;
     // Reading fails (unreadable) once this many of the path's bytes are read.
     QHash<QString, qsizetype> failAfter;
+    // Reads of the path are written over once this many of its bytes are read, so
+    // often: the read ends as changed, and the content becomes the one below.
+    QHash<QString, int> changesDuringRead;
+    QHash<QString, QByteArray> contentAfterChange;
+    // The next read of the path stalls once this many of its bytes are read, as
+    // on a hung file system, until stalls are ended.
+    QHash<QString, qsizetype> stallAfter;
+    // Waits until a read sits stalled.
+    void waitForStall();
+    // Every read stalled so far goes on.
+    void endStalls();
     // Bytes handed to progress calls so far.
     std::atomic<qsizetype> bytesHandedOver{0};
     // The thread that last read the path (a QThread), null when none did.
     const void* readingThread(const QString& path);
+    // Every thread that read the path, its size or its start.
+    QSet<const void*> touchingThreads(const QString& path);
     QStringList unwritable;  // writing fails, the old content stays
     QStringList writes;      // paths, in order
     // Content another writer puts in place right after a write of that path.
@@ -42,7 +57,12 @@ public:
 
 private:
     std::mutex mutex_;
+    std::condition_variable stalls_;
+    int stalled_ = 0;
+    int stallsEnded_ = 0;
     QHash<QString, const void*> readingThreads_;
+    QHash<QString, QSet<const void*>> touchingThreads_;
+    void touched(const QString& path);
 };
 
 }  // namespace fake
