@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "app/document_load.h"
@@ -28,6 +29,7 @@
 #include "platform/fonts.h"
 #include "platform/linux_platform.h"
 #include "resources/resources.h"
+#include "widgets/edit_box_modes.h"
 
 namespace {
 
@@ -253,35 +255,65 @@ void BM_OpenMainWindow(benchmark::State& state) {
     state.counters["bare_longest_block_ms"] = median(bare);
 }
 
-// A file of one line of the given megabytes of 'x', with no line end.
-QString oneLineFile(qsizetype megabytes) {
-    const QString path =
-        QDir::temp().filePath(QStringLiteral("tavelun_bench_%1mb_one_line.txt").arg(megabytes));
-    if (QFileInfo(path).size() == megabytes << 20) return path;
+// A file of one line of the given megabytes of 'x', or of Chinese text, with no
+// line end.
+QString oneLineFile(qsizetype megabytes, bool chinese = false) {
+    const QString path = QDir::temp().filePath(QStringLiteral("tavelun_bench_%1mb_one_line%2.txt")
+                                                   .arg(megabytes)
+                                                   .arg(chinese ? "_chinese" : ""));
+    const qsizetype size = megabytes << 20;
+    if (QFileInfo(path).size() == size) return path;
+    QByteArray bytes;
+    if (chinese) {
+        const QByteArray piece =
+            formats::gbk::encode(QStringLiteral("中文文本测试，第一行有标点和汉字。"));
+        bytes.reserve(size + piece.size());
+        while (bytes.size() < size) bytes += piece;
+        bytes.truncate(size);  // every character is two bytes, and size is even
+    } else {
+        bytes.fill('x', size);
+    }
     QFile f(path);
     f.open(QIODevice::WriteOnly);
-    f.write(QByteArray(megabytes << 20, 'x'));
+    f.write(bytes);
     return path;
+}
+
+// Resident memory's high-water mark starts again from what is resident now.
+void resetResidentPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
 }
 
 // Choice of a one-line file to the whole text in, in the real main window (which
 // stops wrapping for it), against a bare unwrapped editor's setPlainText of the
-// same text in the same iteration.
+// same text in the same iteration. The bare editor's longest stall is watched as
+// ours is: its setPlainText and first paint. Resident peaks are each open's own
+// (the address space each takes is BM_OneLongLineMemory's).
 void BM_OpenOneLongLine(benchmark::State& state) {
     const QString path = oneLineFile(state.range(0));
     MainWindow window;
     window.show();
     QApplication::processEvents();
-    double bareMs = 0, oursMs = 0, blockMs = 0;
+    double bareMs = 0, bareBlockMs = 0, oursMs = 0, blockMs = 0;
+    long barePeak = 0, oursPeak = 0;
     for (auto _ : state) {
         {
             QPlainTextEdit editor;
             makeBare(editor, window.documentEditor);
             editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+            const long resident = statusKilobytes("VmRSS:");
+            resetResidentPeak();
+            LoopGaps gaps;
             double firstPaint = 0;
             bareMs = openBare(editor, path, &firstPaint);
+            bareBlockMs = gaps.longestMs();
+            barePeak = statusKilobytes("VmHWM:") - resident;
         }
+        const long resident = statusKilobytes("VmRSS:");
+        resetResidentPeak();
         const OpenFigures ours = openInMainWindow(window, path);
+        oursPeak = statusKilobytes("VmHWM:") - resident;
         oursMs = ours.loadedMs;
         blockMs = ours.longestBlockMs;
         state.SetIterationTime(oursMs / 1000);
@@ -294,6 +326,75 @@ void BM_OpenOneLongLine(benchmark::State& state) {
     state.counters["loaded_ms"] = oursMs;
     state.counters["loaded_ratio"] = oursMs / bareMs;
     state.counters["longest_block_ms"] = blockMs;
+    state.counters["bare_longest_block_ms"] = bareBlockMs;
+    state.counters["resident_peak_MB"] = double(oursPeak) / 1024;
+    state.counters["bare_resident_peak_MB"] = double(barePeak) / 1024;
+}
+
+// How a one-line file is put into an editor for BM_OneLongLineMemory: a bare
+// unwrapped editor's setPlainText, the same editor following its long lines as
+// ours does, setBytes into the main window's editor, or its open command.
+constexpr const char* kLongLineModes[] = {"bare", "follow", "set", "open"};
+
+// In a fresh process, so the peaks are this open's alone: the main window is
+// shown, then the file is put into an editor as mode says and painted. Prints,
+// in kilobytes, how far the address space grew at most (VmPeak, an over-count
+// when the process had been larger before) and how much of it is still held,
+// then the same of resident memory.
+int openLongLineOnce(const char* mode, qsizetype megabytes, bool chinese) {
+    const QString path = oneLineFile(megabytes, chinese);
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    QPlainTextEdit bare;
+    makeBare(bare, window.documentEditor);
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (qstrcmp(mode, "follow") == 0) widgets::followLongLines(&bare);
+    QApplication::processEvents();
+    const long size = statusKilobytes("VmSize:");
+    const long resident = statusKilobytes("VmRSS:");
+    resetResidentPeak();
+    if (qstrcmp(mode, "open") == 0) {
+        openInMainWindow(window, path);
+    } else if (qstrcmp(mode, "set") == 0) {
+        app::document::setBytes(window.documentEditor, readAll(path));
+        QApplication::processEvents();
+    } else {
+        double firstPaint = 0;
+        openBare(bare, path, &firstPaint);
+    }
+    std::printf("%ld %ld %ld %ld\n", statusKilobytes("VmPeak:") - size,
+                statusKilobytes("VmSize:") - size, statusKilobytes("VmHWM:") - resident,
+                statusKilobytes("VmRSS:") - resident);
+    return 0;
+}
+
+// What a line of megabytes of 'x' or of Chinese text takes in memory, laid out
+// and painted once, each way of kLongLineModes in a process of its own; also per
+// byte of the file.
+void BM_OneLongLineMemory(benchmark::State& state) {
+    const char* mode = kLongLineModes[state.range(0)];
+    const qsizetype megabytes = state.range(1);
+    const bool chinese = state.range(2);
+    oneLineFile(megabytes, chinese);
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--long-line"), QString::fromLatin1(mode),
+                     QString::number(megabytes), QString::number(chinese)});
+        child.waitForFinished(-1);
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+    }
+    if (figures.size() != 4) return state.SkipWithError("the measuring process failed");
+    const double fileBytes = double(megabytes << 20);
+    const char* names[] = {"peak", "held", "resident_peak", "resident_held"};
+    for (int i = 0; i < 4; ++i) {
+        const double kilobytes = figures[i].toDouble();
+        state.counters[std::string(names[i]) + "_MB"] = kilobytes / 1024;
+        if (i < 2)
+            state.counters[std::string(names[i]) + "_per_byte"] = kilobytes * 1024 / fileBytes;
+    }
 }
 
 // The CPU time this process has used, in milliseconds.
@@ -545,6 +646,17 @@ BENCHMARK(BM_OpenOneLongLine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// A minute or so an iteration.
+BENCHMARK(BM_OpenOneLongLine)
+    ->Arg(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Arguments: the way of kLongLineModes, megabytes, Chinese (1) or 'x' (0).
+BENCHMARK(BM_OneLongLineMemory)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 5, 20, 60}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // Argument: megabytes.
 BENCHMARK(BM_OneLongLineAfterOpen)
     ->Arg(5)
@@ -579,6 +691,8 @@ int main(int argc, char** argv) {
     services.dialogs = &benchDialogs();
     platform::install(services);
     if (argc == 3 && qstrcmp(argv[1], "--open-once") == 0) return openOnce(argv[2]);
+    if (argc == 5 && qstrcmp(argv[1], "--long-line") == 0)
+        return openLongLineOnce(argv[2], QByteArray(argv[3]).toInt(), qstrcmp(argv[4], "1") == 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 #include <vector>
 
 #include "app/document_text.h"
 #include "support/fake_platform.h"
 #include "support/mixed_document.h"
+#include "widgets/edit_box_modes.h"
 
 using namespace app::document;
 
@@ -131,6 +133,123 @@ TEST(DocumentMemory, LinesAreCountedAsTheEditorSplitsThem) {
         const QByteArray bytes = testing_support::mixedDocumentBytes(seed * 97, seed);
         EXPECT_EQ(countLines(bytes), splitLines(bytes).ends.size() + 1) << seed;
     }
+}
+
+constexpr qint64 kBound = widgets::kLongestWrappedLine;
+constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+
+QByteArray xs(qint64 n) {
+    return QByteArray(n, 'x');
+}
+
+// A line is long on its own bytes, its line end left out.
+TEST(DocumentMemory, LongLinesAreWeighedByTheirBytes) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        TextLines weighed;
+    } const cases[] = {
+        {"empty", "", {1, 0, false}},
+        {"each kind of end", "a\nb\r\nc\rd", {4, 0, false}},
+        {"lone CR before CR LF", "\r\r\n\n\r", {5, 0, false}},
+        {"at the bound", xs(kBound), {1, 0, false}},
+        {"one byte over", xs(kBound + 1), {1, kBound + 1, true}},
+        {"at the bound before CR LF", xs(kBound) + "\r\n" + xs(kBound) + "\r", {3, 0, false}},
+        {"long first", xs(kBound + 1) + "\r\nab", {2, kBound + 1, false}},
+        {"long between", "ab\n" + xs(kBound + 5) + "\rcd", {3, kBound + 5, false}},
+        {"long last", "ab\r\n" + xs(kBound + 1), {2, kBound + 1, true}},
+        {"long last, then its end", xs(kBound + 1) + "\n", {2, kBound + 1, false}},
+        {"two long", xs(kBound + 1) + "\n\n" + xs(2 * kBound), {3, 3 * kBound + 1, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextLines weighed = weighLines(c.bytes);
+        EXPECT_EQ(weighed.lines, c.weighed.lines);
+        EXPECT_EQ(weighed.longLineBytes, c.weighed.longLineBytes);
+        EXPECT_EQ(weighed.endsInLongLine, c.weighed.endsInLongLine);
+        EXPECT_EQ(countLines(c.bytes), c.weighed.lines);
+    }
+}
+
+// Short lines, then one long line to the end of the file: weighed on a sample of
+// its start, as an open weighs a file before reading it.
+TEST(DocumentMemory, ASampleIsScaledToItsFile) {
+    QByteArray shortLines;
+    while (shortLines.size() < 100 * 1024) shortLines += "short line\r\n";
+    const QByteArray file = shortLines + xs(1 << 20);
+    const TextLines whole = weighLines(file);
+    struct Case {
+        const char* what;
+        qint64 sampleBytes;
+        TextLines estimate;
+    } const cases[] = {
+        // Ends inside the long line: the rest of the file is taken as that line.
+        {"ends in the long line", 256 * 1024, whole},
+        // Ends after 1000 short lines (and before the empty one after them): they
+        // are taken to go on to the end.
+        {"ends in short lines", 12 * 1000, {1001 * file.size() / (12 * 1000), 0, false}},
+        {"the whole file", file.size(), whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextLines estimate =
+            scaled(weighLines(file.left(c.sampleBytes)), c.sampleBytes, file.size());
+        EXPECT_EQ(estimate.lines, c.estimate.lines);
+        EXPECT_EQ(estimate.longLineBytes, c.estimate.longLineBytes);
+        EXPECT_EQ(estimate.endsInLongLine, c.estimate.endsInLongLine);
+    }
+    // Long lines seen in the middle of a sample are as many in each part of the file.
+    const TextLines sample{3, 3 * kBound, false};
+    const TextLines tenfold = scaled(sample, 4 * kBound, 40 * kBound);
+    EXPECT_EQ(tenfold.lines, 30);
+    EXPECT_EQ(tenfold.longLineBytes, 30 * kBound);
+    EXPECT_FALSE(tenfold.endsInLongLine);
+}
+
+// The cost of a text grows with its long lines: a line of n bytes is weighed as
+// its n bytes and its one line, and as n bytes of a long line besides.
+TEST(DocumentMemory, ALongLineWeighsMoreThanItsBytes) {
+    const qint64 n = kBound + 1;
+    EXPECT_EQ(textMemory(n, weighLines(xs(n))) - textMemory(n, 1), n * kMemoryPerLongLineByte);
+    EXPECT_EQ(textMemory(n, weighLines(xs(n - 1) + "\n")), textMemory(n, 2));
+}
+
+// Figures past the largest qint64 stop there, and no open is granted that much.
+TEST(DocumentMemory, FiguresTooLargeToCountAreRefused) {
+    fake::Platform fake;
+    fake.system.memory = kMost;
+    const qint64 before = memoryOnTheWay();
+    // A sparse file of 64 TiB whose first 256 KB are line breaks.
+    constexpr qint64 kSample = 256 * 1024;
+    const TextLines sample = weighLines(QByteArray(kSample, '\n'));
+    ASSERT_EQ(sample.lines, 262145);
+    const qint64 huge = qint64(64) << 40;
+    const TextLines lines = scaled(sample, kSample, huge);
+    EXPECT_EQ(lines.lines, kMost);
+    EXPECT_EQ(textMemory(huge, lines), kMost);
+    EXPECT_EQ(textMemory(huge, 262145), kMemoryPerFill + huge * 8 + 262145 * kMemoryPerLine);
+    EXPECT_EQ(textMemory(kMost, 1), kMost);
+    EXPECT_EQ(textMemory(0, TextLines{1, kMost / 2, true}), kMost);
+    EXPECT_FALSE(reserveMemory(textMemory(huge, lines)));
+    std::optional<MemoryReservation> held = reserveMemory(1000);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(reweighMemory(std::move(*held), kMost, 1000));
+    EXPECT_EQ(memoryOnTheWay(), before);
+
+    // Shares that add up past the largest qint64 count as that much while held,
+    // and go back whole.
+    {
+        MemoryReservation first(kMost, 0);
+        MemoryReservation second(kMost, 0);
+        EXPECT_EQ(memoryOnTheWay(), kMost);
+        EXPECT_FALSE(reserveMemory(0));
+        second.setArrived(0.5);
+        first.setArrived(0.0);
+        EXPECT_EQ(memoryOnTheWay(), kMost);
+        first.setArrived(0.5);
+        EXPECT_LT(memoryOnTheWay(), kMost);
+    }
+    EXPECT_EQ(memoryOnTheWay(), before);
 }
 
 }  // namespace
