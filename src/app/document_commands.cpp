@@ -89,16 +89,15 @@ QString changedErrorText(const QString& path) {
 // Reads of a file that is written while it is read, before the open gives up.
 constexpr int kReadAttempts = 3;
 
-// The lines of a file of `size` bytes, as many as its first 256 KB hold for its
-// size. A shorter file is not looked at (0): its lines weigh little, and are
+// The lines of a file of `size` bytes, as its first 256 KB has them for its
+// size. A shorter file is not looked at: its lines weigh little, and are
 // weighed once it is read.
-qint64 estimatedLines(const QString& path, qint64 size) {
+app::document::TextLines estimatedLines(const QString& path, qint64 size) {
     constexpr qsizetype kSample = 256 * 1024;
-    if (size <= kSample) return 0;
+    if (size <= kSample) return {};
     const std::optional<QByteArray> start = platform::files().readFileStart(path, kSample);
-    if (!start || start->isEmpty()) return 0;
-    const qint64 lines = app::document::countLines(*start);
-    return start->size() < kSample ? lines : lines * size / start->size();  // shrunk meanwhile
+    if (!start || start->isEmpty()) return {};
+    return app::document::scaled(app::document::weighLines(*start), start->size(), size);
 }
 
 // A text file's whole bytes, or nullopt and in *failure the message that says
@@ -142,7 +141,7 @@ std::optional<QByteArray> readDocumentFile(const QString& path, QString* failure
             return std::nullopt;  // no error: stopped
         }
         const qint64 read = bytes->size();
-        const qint64 text = doc::textMemory(read, doc::countLines(*bytes));
+        const qint64 text = doc::textMemory(read, doc::weighLines(*bytes));
         std::optional<doc::MemoryReservation> held = context.takeMemory();
         std::optional<doc::MemoryReservation> memory =
             held ? doc::reweighMemory(std::move(*held), text, read) : doc::reserveMemory(text, read);

@@ -702,7 +702,7 @@ void load(QPlainTextEdit* editor, QByteArray bytes, std::function<void()> done) 
         [bytes = std::move(bytes)](QString*, ReadContext& context) mutable {
             // The bytes are in memory already; the rest arrives with the slices.
             const qint64 n = bytes.size();
-            if (!context.holdMemory(MemoryReservation(textMemory(n, countLines(bytes)), n)))
+            if (!context.holdMemory(MemoryReservation(textMemory(n, weighLines(bytes)), n)))
                 return std::optional<QByteArray>();
             return std::optional<QByteArray>(std::exchange(bytes, QByteArray()));
         },

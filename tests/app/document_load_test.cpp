@@ -508,14 +508,20 @@ TEST_F(DocumentLoadTest, ReadFailingOnTheWorkerIsReportedAndChangesNothing) {
 }
 
 // An editor given another file while it still reads one (as a pane can be): the
-// first read stops and its end never runs; the second file is what shows.
+// first read stops and its end never runs; the second file is what shows. What
+// the first would still take counts as free for the second, which replaces it.
 TEST_F(DocumentLoadTest, SecondOpenDuringAReadReplacesIt) {
+    using namespace app::document;
     const QByteArray first = testing_support::mixedDocumentBytes(40000, 1);
-    const QByteArray second = testing_support::mixedDocumentBytes(3000, 2);
+    const QByteArray second = testing_support::mixedDocumentBytes(40000, 2);
     fake.files.contents.insert(kFile, first);
     fake.files.contents.insert(kOther, second);
     fake.files.readPiece = 100;
-    fake.files.stallAfter = {{kFile, first.size() / 2}};
+    fake.files.stallAfter = {{kFile, first.size() / 10}};
+    // Room for one of the two, not for both.
+    const qint64 share = std::max(textMemory(first.size(), weighLines(first)),
+                                  textMemory(second.size(), weighLines(second)));
+    fake.system.memory = kMemoryReserve + memoryOnTheWay() + share * 3 / 2;
     QPlainTextEdit pane;
     int firstDone = 0, secondDone = 0;
     app::openDocumentFile(&pane, kFile, [&] { ++firstDone; });
