@@ -43,7 +43,7 @@ void LinuxMp3Service::play(int times, const QString& fileName) {
     player_ = makePlayer();
     player_->setLoops(times > 1 ? times : 1);
     player_->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
-    player_->play();
+    startPlaying(player_);
 }
 
 void LinuxMp3Service::stop() {

@@ -42,7 +42,7 @@ QToolButton* makeTransportButton(QWidget* bar, const char* name, QStyle::Standar
 MediaControls::MediaControls(MediaPlayerControl* unit) : unit_(unit) {}
 
 void MediaControls::play() {
-    if (unit_ && !unit_->player()->source().isEmpty()) unit_->player()->play();
+    if (unit_ && !unit_->player()->source().isEmpty()) platform::startPlaying(unit_->player());
 }
 
 void MediaControls::pause() {

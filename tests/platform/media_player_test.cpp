@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,33 @@ TEST_F(MediaPlayerUnitTest, AutoStartPlaysAFileAsItIsGiven) {
     unit->setUrl(mediaFixture(QStringLiteral("bars.ogv")));
     EXPECT_TRUE(waitForState(unit->player(), QMediaPlayer::PlayingState));
     EXPECT_TRUE(waitForFrames(unit->videoSink(), 2));
+}
+
+// The backend seeks with its stop at the duration, 0 for an MP3 that has not
+// played yet; the stream then ends the moment it starts. Such a seek lands at
+// random when a file is given; a new video sink (an MP3 has no picture for it)
+// makes the next play seek so for certain.
+TEST_F(MediaPlayerUnitTest, AnMp3ThatTheBackendEndsAtItsStartPlaysAllTheSame) {
+    unit->settings()->setAutoStart(false);
+    unit->setUrl(mediaFixture(QStringLiteral("tone.mp3")));
+    QMediaPlayer* media = unit->player();
+    ASSERT_TRUE(waitForStatus(media, QMediaPlayer::LoadedMedia));
+    ASSERT_EQ(media->duration(), 0) << "the length is known before play: nothing to show";
+    media->setVideoSink(new QVideoSink(media));
+
+    unit->controls()->play();
+    ASSERT_TRUE(testing_support::waitForPositionPast(media, 500));
+    EXPECT_EQ(media->playbackState(), QMediaPlayer::PlayingState);
+
+    // Once a play has got going, the file's real end stays an end.
+    unit->controls()->stop();
+    unit->controls()->play();
+    ASSERT_TRUE(testing_support::waitForPositionPast(media, 200));
+    QSignalSpy states(media, &QMediaPlayer::playbackStateChanged);
+    media->setPosition(media->duration() - 100);
+    ASSERT_TRUE(waitForStatus(media, QMediaPlayer::EndOfMedia));
+    EXPECT_EQ(states.count(), 1);
+    EXPECT_EQ(media->playbackState(), QMediaPlayer::StoppedState);
 }
 
 TEST_F(MediaPlayerUnitTest, StretchToFitFillsTheAreaElseTheOwnSizeShows) {
