@@ -143,15 +143,19 @@ private:
     qint64 longest_ = 0;
 };
 
-// Records when the viewport first paints text.
+// Records when the editor's place first paints text: its own viewport, or that of
+// the view a long text fills.
 class FirstPaint : public QObject {
 public:
     FirstPaint(QPlainTextEdit* editor, const QElapsedTimer& clock)
         : editor_(editor), clock_(clock) {
-        editor->viewport()->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && ms < 0 && !editor_->document()->isEmpty())
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || ms >= 0) return false;
+        auto* box = qobject_cast<QPlainTextEdit*>(watched->parent());
+        const bool ours = box == editor_ || (box && box->parent() == editor_);
+        if (ours && watched == box->viewport() && !box->document()->isEmpty())
             ms = clock_.nsecsElapsed() / 1e6;
         return false;
     }
@@ -253,6 +257,45 @@ void BM_OpenMainWindow(benchmark::State& state) {
     state.counters["bare_first_paint_ms"] = median(barePaint);
     state.counters["longest_block_ms"] = median(block);
     state.counters["bare_longest_block_ms"] = median(bare);
+}
+
+// Esc during an open through the history item of a long file, with the same
+// file as the previous document: how long the cancel holds the event loop, at
+// the given progress. A cancel lays neither document out again, so it takes no
+// longer at 90 % than at 10 %.
+void BM_CancelOpen(benchmark::State& state) {
+    const QString path = benchFile(state.range(0));
+    const double part = double(state.range(1)) / 100;
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    openInMainWindow(window, path);
+    QPlainTextEdit* editor = window.documentEditor;
+    const int previousCharacters = editor->document()->characterCount();
+    std::vector<double> cancel, block;
+    for (auto _ : state) {
+        benchDialogs().chosen = path;
+        window.onHistoryMenuItem();
+        while (app::document::isFilling(editor) &&
+               app::document::shownDocument(editor)->characterCount() < previousCharacters * part)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        LoopGaps gaps;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        cancel.push_back(clock.nsecsElapsed() / 1e6);
+        state.SetIterationTime(cancel.back() / 1000);
+        QApplication::processEvents();
+        block.push_back(gaps.longestMs());
+        if (editor->document()->characterCount() != previousCharacters)
+            state.SkipWithError("the previous document did not come back");
+        app::document::waitForDocumentsLetGo();
+        app::document::waitForReadsToEnd();
+    }
+    std::sort(cancel.begin(), cancel.end());
+    std::sort(block.begin(), block.end());
+    state.counters["cancel_ms"] = cancel[cancel.size() / 2];
+    state.counters["longest_block_ms"] = block[block.size() / 2];
 }
 
 // A file of one line of the given megabytes of 'x', or of Chinese text, with no
@@ -636,6 +679,14 @@ BENCHMARK(BM_OpenMainWindow)
     ->Args({200, 0, 0})
     ->Args({40, 0, 1})
     ->Args({200, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// Arguments: megabytes, percent shown at the Esc.
+BENCHMARK(BM_CancelOpen)
+    ->Args({200, 10})
+    ->Args({200, 50})
+    ->Args({200, 90})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
