@@ -1,4 +1,6 @@
 // Every menu item of the main window has a handler, and every handler an item.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QMenu>
 
@@ -41,6 +43,9 @@ TEST_F(MenuWiringDeathTest, ARowForAnItemTheMenusLackStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
+            // The abort is meant: its core would take the place of a real crash's.
+            const rlimit noCore{};  // no core, soft or hard
+            setrlimit(RLIMIT_CORE, &noCore);
             start();
             window->bind({"No such item", &MainWindow::onCutMenuItem});
         },

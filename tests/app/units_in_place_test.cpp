@@ -1,6 +1,7 @@
 // Every named unit of every window lies wholly inside the widget that holds it:
 // nothing is cut off by its window, its panel or its tab page.
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 #include <QTabBar>
 #include <algorithm>
@@ -93,7 +94,9 @@ TEST_F(UnitsInPlaceTest, EveryNamedUnitOfEveryWindowLiesInsideItsHolder) {
     };
     QList<Overhang> found;
     QSet<QString> classes;
-    QList<widgets::FormWindow*> unowned;  // the welcome window refuses to be closed
+    // The welcome window refuses to be closed, but closes and deletes itself on its
+    // timer once the test has run that long.
+    QList<QPointer<widgets::FormWindow>> unowned;
     for (const auto& make : windows) {
         widgets::FormWindow* built = make();
         if (built != window) {
@@ -105,7 +108,7 @@ TEST_F(UnitsInPlaceTest, EveryNamedUnitOfEveryWindowLiesInsideItsHolder) {
         found << overhangs(built);
         if (!built->parentWidget() && built != window) unowned << built;
     }
-    qDeleteAll(unowned);
+    for (const QPointer<widgets::FormWindow>& w : unowned) delete w.data();
     EXPECT_EQ(classes.size(), 23);
 
     // The windows' own numbers that reach past their holders; each stays as given.

@@ -8,6 +8,7 @@ class ConversionCommandsTest : public testing_support::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
+        if (HasFatalFailure()) return;
         window->setFocus();
     }
 };

@@ -12,6 +12,7 @@ class EditCommandsTest : public testing_support::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
+        if (HasFatalFailure()) return;
         editor()->setFocus();
     }
 

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "platform/linux_files.h"
 #include "platform/linux_platform.h"
@@ -41,6 +43,11 @@ TEST(LinuxSettingsFile, BesideAProgramWhoseFolderNameIsNotText) {
     QTemporaryDir base;
     const QByteArray program = QFile::encodeName(base.path()) + "/t\xff\xfex";
     ASSERT_EQ(::mkdir(program.constData(), 0755), 0);
+    // QTemporaryDir cannot name what lies in a folder whose name is not text.
+    const auto removeProgram = qScopeGuard([&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(program.toStdString(), ignored);
+    });
     const QString user = base.filePath(QStringLiteral("config/Tavelun"));
     const platform::FileName beside = platform::FileName::fromBytes(program + "/deploy.ynk");
     for (bool forWriting : {false, true})

@@ -30,6 +30,9 @@ QString lineOf(qsizetype n) {
 class LongLinePainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A steady caret: a blink between two grabs of the same view would tell them apart.
+        flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
         auto* row = new QHBoxLayout(&window);
         for (QPlainTextEdit* box : {&ours, &bare}) {
             QFont font(QStringLiteral("宋体-PUA"));
@@ -45,6 +48,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    void TearDown() override { QApplication::setCursorFlashTime(flashTime); }
+
     // The same step on both boxes.
     void onBoth(const std::function<void(QPlainTextEdit*)>& step) {
         step(&ours);
@@ -58,6 +63,7 @@ protected:
         return box->viewport()->grab().toImage();
     }
 
+    int flashTime = 0;
     QWidget window;
     QPlainTextEdit ours;
     QPlainTextEdit bare;

@@ -17,6 +17,7 @@ class RegionPickerTest : public testing_support::ScreenshotTest {
 protected:
     void SetUp() override {
         ScreenshotTest::SetUp();
+        if (HasFatalFailure()) return;
         tool->onRegionCaptureMenuItem();
         picker = widgets::findOpen<RegionPickerWindow>();
         ASSERT_NE(picker, nullptr);

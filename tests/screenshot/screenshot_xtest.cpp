@@ -62,6 +62,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(testing_support::waitForWindowManager());
         ScreenshotTest::SetUp();
+        if (HasFatalFailure()) return;
         platform::install({&fake.dialogs, &fake.files, &screen, &fake.shell, &fake.appearance});
         platform::installService<platform::ScreenCapture>(&platform::linuxScreenCapture());
         platform::installService<platform::WindowFinder>(&platform::linuxWindowFinder());
@@ -153,6 +154,7 @@ class ToolOverBackdrop : public ScreenshotOnScreen {
 protected:
     void SetUp() override {
         ScreenshotOnScreen::SetUp();
+        if (HasFatalFailure()) return;
         window->move(720, 0);  // clear of the backdrop: the pickers restore it
         tool->move(40, 40);
         ASSERT_TRUE(waitUntil([&] { return tool->frameGeometry().topLeft() == QPoint(40, 40); }));
@@ -233,6 +235,7 @@ class PickerOnScreen : public ScreenshotOnScreen {
 protected:
     void SetUp() override {
         ScreenshotOnScreen::SetUp();
+        if (HasFatalFailure()) return;
         tool->onWindowCaptureMenuItem();
         picker = widgets::findOpen<SnapshotWindow>();
         ASSERT_NE(picker, nullptr);

@@ -29,11 +29,16 @@ class SnapshotPickerTest : public testing_support::ScreenshotTest {
 protected:
     void SetUp() override {
         ScreenshotTest::SetUp();
+        if (HasFatalFailure()) return;
         fake.windowFinder.foreign = {{kForeign, kForeignRect}};
         fake.system.cursor = {150, 100};
         tool->onWindowCaptureMenuItem();
         picker = widgets::findOpen<SnapshotWindow>();
         ASSERT_NE(picker, nullptr);
+        // The tests tick it; left running, it would tick between their steps too
+        // once a test took a second.
+        timerRanAtOpening = picker->timer->isActive();
+        picker->timer->stop();
     }
 
     bool onTop() const { return picker->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -54,6 +59,7 @@ protected:
     }
 
     SnapshotWindow* picker = nullptr;
+    bool timerRanAtOpening = false;
 };
 
 TEST_F(SnapshotPickerTest, OpensHiddenAndNotOnTopWithItsOneSecondTimer) {
@@ -62,7 +68,7 @@ TEST_F(SnapshotPickerTest, OpensHiddenAndNotOnTopWithItsOneSecondTimer) {
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(onTop());
     EXPECT_EQ(picker->timer->interval(), 1000);
-    EXPECT_TRUE(picker->timer->isActive());
+    EXPECT_TRUE(timerRanAtOpening);
     EXPECT_EQ(picker->palette().color(QPalette::Window), QColor(255, 128, 192));
 }
 

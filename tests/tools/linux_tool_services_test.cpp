@@ -70,12 +70,13 @@ class RealStarterTest : public testing_support::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(dir.isValid());
         previous =
             platform::installService<platform::ProcessStarter>(platform::linuxProcessStarter());
     }
     void TearDown() override {
-        platform::installService<platform::ProcessStarter>(previous);
+        if (previous) platform::installService<platform::ProcessStarter>(previous);
         EditorTest::TearDown();
     }
     QTemporaryDir dir;
