@@ -66,7 +66,9 @@ protected:
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QTemporaryDir dir;
+    // In the system's own temporary folder (and removed with the test): another
+    // user must reach it, and the test's build folder may lie under a private one.
+    QTemporaryDir dir{QStringLiteral("/tmp/tavelun_files_XXXXXX")};
     platform::LinuxFiles files;
 };
 
