@@ -70,14 +70,7 @@ bool isAbove(quint32 upper, quint32 lower) {
 
 // On the screen, without the window manager's frame.
 QRect clientOf(quint32 window) {
-    const QString info =
-        ts::runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(window)});
-    const auto field = [&](const char* name) {
-        const QRegularExpression re(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
-        return re.match(info).captured(1).toInt();
-    };
-    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                 field("Height"));
+    return ts::windowNow(hex(window)).geometry;
 }
 
 // With the frame.

@@ -255,14 +255,7 @@ protected:
 
     // Where the X server has the picker, frame-less.
     QRect pickerOnScreen() const {
-        const QString id = QString::number(picker->winId());
-        const QString info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-        const auto value = [&](const char* key) {
-            const qsizetype at = info.indexOf(QLatin1String(key));
-            return info.mid(at + qsizetype(strlen(key))).section(u'\n', 0, 0).trimmed().toInt();
-        };
-        return QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
-                     value("Width:"), value("Height:"));
+        return testing_support::windowNow(QString::number(picker->winId())).geometry;
     }
 
     SnapshotWindow* picker = nullptr;

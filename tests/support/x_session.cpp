@@ -25,10 +25,25 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+XWindow windowNow(const QString& id) {
+    const QString info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto field = [&](QLatin1String name) {
+        const QRegularExpression value(name + QStringLiteral(":\\s+(-?\\d+)"));
+        return value.match(info).captured(1).toInt();
+    };
+    XWindow w;
+    w.id = id;
+    w.geometry = QRect(field(QLatin1String("Absolute upper-left X")),
+                       field(QLatin1String("Absolute upper-left Y")), field(QLatin1String("Width")),
+                       field(QLatin1String("Height")));
+    w.viewable = info.contains(QLatin1String("Map State: IsViewable"));
+    return w;
+}
+
 QList<XWindow> programWindows(const QString& windowClass) {
     // 0x40000d "Tavelun": ("tavelun" "tavelun")  780x633+0+0  +50+50
     static const QRegularExpression line(QStringLiteral(
-        R"re(^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+?(-?\d+)\+?(-?\d+)\s*$)re"));
+        R"re(^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+\d+x\d+[+-]-?\d+[+-]-?\d+\s+\+?-?\d+\+?-?\d+\s*$)re"));
     const QString wantedClass = u'"' + windowClass + u'"';
     QList<XWindow> windows;
     const QStringList lines =
@@ -37,13 +52,10 @@ QList<XWindow> programWindows(const QString& windowClass) {
     for (const QString& text : lines) {
         const QRegularExpressionMatch m = line.match(text);
         if (!m.hasMatch() || !m.captured(3).split(u' ').contains(wantedClass)) continue;
-        XWindow w;
-        w.id = m.captured(1);
+        // The tree's place is older than the map state: a window the window manager
+        // frames in between would show as viewable where it no longer is.
+        XWindow w = windowNow(m.captured(1));
         w.name = m.captured(2);
-        w.geometry = QRect(m.captured(6).toInt(), m.captured(7).toInt(), m.captured(4).toInt(),
-                           m.captured(5).toInt());
-        w.viewable = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w.id})
-                         .contains(QLatin1String("Map State: IsViewable"));
         windows << w;
     }
     return windows;

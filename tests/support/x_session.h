@@ -19,6 +19,10 @@ struct XWindow {
     bool viewable = false;
 };
 
+// The window as the X server has it now: its place and whether it is viewable,
+// from one look so that the two agree (its name is left empty).
+XWindow windowNow(const QString& id);
+
 // Top-level windows of the programs whose WM_CLASS names `windowClass`.
 QList<XWindow> programWindows(const QString& windowClass);
 
