@@ -27,8 +27,10 @@ QString runTool(const QString& program, const QStringList& arguments) {
 
 QList<XWindow> programWindows(const QString& windowClass) {
     // 0x40000d "Tavelun": ("tavelun" "tavelun")  780x633+0+0  +50+50
-    static const QRegularExpression line(QStringLiteral(
-        R"re(^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+?(-?\d+)\+?(-?\d+)\s*$)re"));
+    static const QRegularExpression line(
+        QStringLiteral(R"re(^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+\d+x\d+)re"));
+    static const QRegularExpression field(QStringLiteral(R"(^\s*([A-Za-z -]+):\s+(\S+))"),
+                                          QRegularExpression::MultilineOption);
     const QString wantedClass = u'"' + windowClass + u'"';
     QList<XWindow> windows;
     const QStringList lines =
@@ -40,10 +42,20 @@ QList<XWindow> programWindows(const QString& windowClass) {
         XWindow w;
         w.id = m.captured(1);
         w.name = m.captured(2);
-        w.geometry = QRect(m.captured(6).toInt(), m.captured(7).toInt(), m.captured(4).toInt(),
-                           m.captured(5).toInt());
-        w.viewable = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w.id})
-                         .contains(QLatin1String("Map State: IsViewable"));
+        // Place and map state from one look: a window the window manager is still
+        // placing shows elsewhere in the tree than where it is once viewable.
+        QHash<QString, QString> info;
+        auto fields =
+            field.globalMatch(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w.id}));
+        while (fields.hasNext()) {
+            const QRegularExpressionMatch f = fields.next();
+            info.insert(f.captured(1), f.captured(2));
+        }
+        w.geometry = QRect(info.value(QStringLiteral("Absolute upper-left X")).toInt(),
+                           info.value(QStringLiteral("Absolute upper-left Y")).toInt(),
+                           info.value(QStringLiteral("Width")).toInt(),
+                           info.value(QStringLiteral("Height")).toInt());
+        w.viewable = info.value(QStringLiteral("Map State")) == QLatin1String("IsViewable");
         windows << w;
     }
     return windows;
