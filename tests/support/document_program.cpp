@@ -164,7 +164,11 @@ void DocumentProgram::clickClose() {
 }
 
 bool DocumentProgram::openReader() {
-    // The "工具" menu from its title-strip button; the reader is its first item.
+    return openToolsItem(1, kReaderTitle);
+}
+
+bool DocumentProgram::openToolsItem(int place, const QString& title) {
+    // The "工具" menu from its title-strip button, then the item by its place.
     const auto shown = [] {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                         QStringLiteral("--class"), ProgramRun::kWindowClass})
@@ -176,9 +180,9 @@ bool DocumentProgram::openReader() {
         const qsizetype before = shown();
         clickAt(origin_ + QPoint(212, 12));
         if (!eventually([&] { return shown() > before; }, 2000)) return false;
-        key(QStringLiteral("Down"));
+        for (int i = 0; i < place; ++i) key(QStringLiteral("Down"));
         key(QStringLiteral("Return"));
-        return eventually([&] { return !visibleWindow(kReaderTitle).isEmpty(); }, 2000);
+        return eventually([&] { return !visibleWindow(title).isEmpty(); }, 2000);
     });
 }
 

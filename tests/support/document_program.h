@@ -51,6 +51,9 @@ public:
     void clickClose();
     // "多面阅读" from the "工具" menu; false when the reader does not show.
     bool openReader();
+    // The item at that place (from 1) of the "工具" menu; false when no window of
+    // that title shows.
+    bool openToolsItem(int place, const QString& title);
     // A key pressed in the visible window of that title (activated first).
     void keyIn(const QString& title, const QString& keysym);
 
