@@ -186,9 +186,18 @@ bool DocumentProgram::openToolsItem(int place, const QString& title) {
     });
 }
 
-void DocumentProgram::keyIn(const QString& title, const QString& keysym) {
-    activateWindow(visibleWindow(title));
-    key(keysym);
+bool DocumentProgram::keyIn(const QString& title, const QString& keysym,
+                            const std::function<bool()>& effect) {
+    // Pressed again while nothing has come of it, as a user would. A second press
+    // that meets the first one's window on its way is blocked by that window.
+    return eventually([&] {
+        QString window;
+        if (!eventually([&] { return !(window = visibleWindow(title)).isEmpty(); }, 2000))
+            return false;
+        activateWindow(window);
+        key(keysym);
+        return eventually(effect, 2000);
+    });
 }
 
 }  // namespace testing_support
