@@ -22,10 +22,16 @@ const QSize kFloatingSize(48, 48);
 const QString kMainTitle = QStringLiteral("Tavelun");
 const QString kFeedbackTitle = QStringLiteral("提意见，共享欢乐");
 
-std::optional<XWindow> viewableOfSize(QSize size) {
-    for (const XWindow& w : ts::programWindows(kClass))
+std::optional<XWindow> viewableOfSize(QSize size,
+                                      const QList<XWindow>& windows = ts::programWindows(kClass)) {
+    for (const XWindow& w : windows)
         if (w.viewable && w.geometry.size() == size) return w;
     return std::nullopt;
+}
+
+// Where the main window's title caption is drawn.
+QRect titleCaption(const XWindow& main) {
+    return {main.geometry.topLeft() + QPoint(26, 0), QSize(110, 24)};
 }
 
 // Polls for a window; the result stays empty when it never comes.
@@ -35,8 +41,11 @@ std::optional<XWindow> awaitWindow(const std::function<std::optional<XWindow>()>
     return found;
 }
 
-// Clicks the file button of the main window and returns the menu that pops up.
+// Clicks the file button of the main window once its title strip is drawn, and
+// returns the menu that pops up.
 std::optional<XWindow> popFileMenu(const XWindow& main) {
+    EXPECT_TRUE(
+        ts::waitUntil([&] { return ts::drawnPixels(ts::grabScreen(), titleCaption(main)) >= 20; }));
     const QPoint click = main.geometry.topLeft() + QPoint(136 + 4, 8 + 4);
     ts::clickAt(click);
     const QPoint corner(click.x() - 35, click.y() + 10);
@@ -71,11 +80,16 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
         ProgramRun run;  // no settings file
         ASSERT_TRUE(run.started());
 
-        // The welcome window comes first, alone.
-        const std::optional<XWindow> welcome =
-            awaitWindow([] { return viewableOfSize(kWelcomeSize); });
+        // The welcome window comes first, alone: no main window beside it in the
+        // same look at the screen.
+        bool mainBesideIt = false;
+        const std::optional<XWindow> welcome = awaitWindow([&] {
+            const QList<XWindow> windows = ts::programWindows(kClass);
+            mainBesideIt = viewableOfSize(kMainSize, windows).has_value();
+            return viewableOfSize(kWelcomeSize, windows);
+        });
         ASSERT_TRUE(welcome) << run.errorOutput().toStdString();
-        EXPECT_FALSE(viewableOfSize(kMainSize));
+        EXPECT_FALSE(mainBesideIt);
 
         // Then the borderless main window, once the welcome window has gone.
         const std::optional<XWindow> main =
@@ -90,7 +104,7 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
         const std::optional<XWindow> feedback =
             awaitWindow([] { return ts::findViewable(kClass, kFeedbackTitle, QSize(320, 214)); });
         ASSERT_TRUE(feedback);
-        EXPECT_TRUE(viewableOfSize(kFloatingSize));
+        EXPECT_TRUE(awaitWindow([] { return viewableOfSize(kFloatingSize); }));
 
         // Captions are drawn: title, clock, forum link and the feedback text. The
         // screenshot shows whether the Chinese in them is real glyphs.
@@ -100,7 +114,7 @@ TEST_F(ProgramTest, FirstStartThenSecondStart) {
             QRect region;
             int atLeast;
         } captions[] = {
-            {"title", {m + QPoint(26, 0), QSize(110, 24)}, 20},
+            {"title", titleCaption(*main), 20},
             {"clock", {m + QPoint(0, 608), QSize(304, 16)}, 40},
             {"forum", {m + QPoint(320, 608), QSize(248, 16)}, 40},
             {"feedback", {feedback->geometry.topLeft() + QPoint(0, 80), QSize(320, 96)}, 200},
@@ -177,7 +191,7 @@ TEST_F(ProgramTest, WindowsWrittenSettingsStartMinimisedAndOnTop) {
     ASSERT_TRUE(settled) << run.errorOutput().toStdString();
     EXPECT_FALSE(main->viewable);
     EXPECT_TRUE(run.running());
-    EXPECT_TRUE(viewableOfSize(kFloatingSize));
+    EXPECT_TRUE(awaitWindow([] { return viewableOfSize(kFloatingSize); }));
     EXPECT_FALSE(ts::findViewable(kClass, kFeedbackTitle, QSize(320, 214)));
     ts::keepScreenshot(QStringLiteral("started_minimised"));
     // Starting only reads the settings file.

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cerrno>
 #include <optional>
 
@@ -45,21 +44,13 @@ TEST(VideoPlayerEndToEnd, NamesThatAreNoFilesAreNotOpenedAndTheProgramAnswers) {
     ASSERT_TRUE(app.waitForMainWindow());
     app.typeAtEnd(QStringLiteral("KEEP"));
 
-    // "工具" from its title-strip button, then its third item, "影音播放".
+    // "影音播放", the third item of the "工具" menu.
+    ASSERT_TRUE(app.openToolsItem(3, kPlayerTitle));
     std::optional<testing_support::XWindow> player;
     ASSERT_TRUE(eventually([&] {
-        app.activateMain();
-        testing_support::clickAt(app.mainOrigin() + QPoint(212, 12));
-        QTest::qWait(300);
-        for (int i = 0; i < 3; ++i) app.key(QStringLiteral("Down"));
-        app.key(QStringLiteral("Return"));
-        return eventually(
-            [&] {
-                return (player = testing_support::findViewable(
-                            testing_support::ProgramRun::kWindowClass, kPlayerTitle, {392, 369}))
-                    .has_value();
-            },
-            2000);
+        return (player = testing_support::findViewable(testing_support::ProgramRun::kWindowClass,
+                                                       kPlayerTitle, {392, 369}))
+            .has_value();
     }));
     // The "打开" button, in the middle of its 72 x 24 place at (8, 337).
     const auto pressOpen = [&] {

@@ -8,8 +8,10 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
 
@@ -131,9 +133,11 @@ TEST_F(VideoPlayerTest, PlaysAClipPausesStopsAndASecondFileReplacesIt) {
 
     click(player->playButton);
     ASSERT_TRUE(waitForPositionPast(media, 200));
+    const qint64 reached = media->position();
     // The second file closes the first and plays from its start.
     const QString second = mediaFixture(QStringLiteral("bars.ogv"));
     offerFile(second);
+    QSignalSpy pictures(sink, &QVideoSink::videoFrameChanged);
     click(player->openButton);
     // The first one's player is stopped and going; the new one plays.
     EXPECT_TRUE(!media || media->playbackState() == QMediaPlayer::StoppedState);
@@ -142,7 +146,17 @@ TEST_F(VideoPlayerTest, PlaysAClipPausesStopsAndASecondFileReplacesIt) {
     EXPECT_EQ(player->player->url(), second);
     EXPECT_EQ(media->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_TRUE(waitForFrames(sink, 3));
-    EXPECT_LT(media->position(), 1500);
+    // Its first picture is from its start, not from where the first file had got.
+    qint64 firstShownUs = -1;
+    for (const QList<QVariant>& signal : pictures) {
+        const auto picture = signal.at(0).value<QVideoFrame>();
+        if (picture.isValid()) {
+            firstShownUs = picture.startTime();
+            break;
+        }
+    }
+    EXPECT_GE(firstShownUs, 0);
+    EXPECT_LT(firstShownUs, reached * 1000);
 }
 
 TEST_F(VideoPlayerTest, EveryFormatPlays) {

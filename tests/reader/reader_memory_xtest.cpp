@@ -81,8 +81,7 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
     int opened = 0;
     bool refused = false;
     for (int n = 1; n <= 10 && !refused; ++n) {
-        app.keyIn(kReader, QStringLiteral("ctrl+%1").arg(n % 10));
-        ASSERT_TRUE(eventually([&] {
+        ASSERT_TRUE(app.keyIn(kReader, QStringLiteral("ctrl+%1").arg(n % 10), [&] {
             return !app.running() || !visibleWindow(kOpenDialog).isEmpty() ||
                    !visibleWindow(kMessageBox).isEmpty();
         }));

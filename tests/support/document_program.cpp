@@ -164,7 +164,11 @@ void DocumentProgram::clickClose() {
 }
 
 bool DocumentProgram::openReader() {
-    // The "工具" menu from its title-strip button; the reader is its first item.
+    return openToolsItem(1, kReaderTitle);
+}
+
+bool DocumentProgram::openToolsItem(int place, const QString& title) {
+    // The "工具" menu from its title-strip button, then the item by its place.
     const auto shown = [] {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                         QStringLiteral("--class"), ProgramRun::kWindowClass})
@@ -176,15 +180,24 @@ bool DocumentProgram::openReader() {
         const qsizetype before = shown();
         clickAt(origin_ + QPoint(212, 12));
         if (!eventually([&] { return shown() > before; }, 2000)) return false;
-        key(QStringLiteral("Down"));
+        for (int i = 0; i < place; ++i) key(QStringLiteral("Down"));
         key(QStringLiteral("Return"));
-        return eventually([&] { return !visibleWindow(kReaderTitle).isEmpty(); }, 2000);
+        return eventually([&] { return !visibleWindow(title).isEmpty(); }, 2000);
     });
 }
 
-void DocumentProgram::keyIn(const QString& title, const QString& keysym) {
-    activateWindow(visibleWindow(title));
-    key(keysym);
+bool DocumentProgram::keyIn(const QString& title, const QString& keysym,
+                            const std::function<bool()>& effect) {
+    // Pressed again while nothing has come of it, as a user would. A second press
+    // that meets the first one's window on its way is blocked by that window.
+    return eventually([&] {
+        QString window;
+        if (!eventually([&] { return !(window = visibleWindow(title)).isEmpty(); }, 2000))
+            return false;
+        activateWindow(window);
+        key(keysym);
+        return eventually(effect, 2000);
+    });
 }
 
 }  // namespace testing_support

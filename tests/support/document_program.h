@@ -51,8 +51,13 @@ public:
     void clickClose();
     // "多面阅读" from the "工具" menu; false when the reader does not show.
     bool openReader();
-    // A key pressed in the visible window of that title (activated first).
-    void keyIn(const QString& title, const QString& keysym);
+    // The item at that place (from 1) of the "工具" menu; false when no window of
+    // that title shows.
+    bool openToolsItem(int place, const QString& title);
+    // A key pressed in the visible window of that title (activated first) until
+    // `effect` shows; false when it never does. Only for keys that open a modal
+    // window.
+    bool keyIn(const QString& title, const QString& keysym, const std::function<bool()>& effect);
 
 private:
     QTemporaryDir folder_;
