@@ -59,10 +59,9 @@ TEST(DocumentsEndToEnd, WindowManagerCloseAsksAboutUnsavedText) {
     DocumentProgram app(testing_support::feedbackAnswerFile());
     ASSERT_TRUE(app.waitForMainWindow());
     app.typeAtEnd(QStringLiteral("XYZ"));
-    app.shortcut(QStringLiteral("alt+F4"));
     // The question has no title of its own: found by its size.
     std::optional<testing_support::XWindow> question;
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(app.shortcut(QStringLiteral("alt+F4"), [&] {
         for (const auto& w :
              testing_support::programWindows(testing_support::ProgramRun::kWindowClass))
             if (w.viewable && w.geometry.size() == QSize(401, 302)) question = w;

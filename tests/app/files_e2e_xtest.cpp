@@ -81,9 +81,9 @@ TEST(FilesEndToEnd, SaveWithoutRoomKeepsTheFileAndTheText) {
         ASSERT_TRUE(eventually([&] { return app.settingsFile().contains(stored); }));
 
         app.typeAtEnd(typed);
-        app.shortcut(QStringLiteral("ctrl+b"));
-        ASSERT_TRUE(
-            eventually([&] { return !testing_support::visibleWindow(kMessageBox).isEmpty(); }));
+        ASSERT_TRUE(app.shortcut(QStringLiteral("ctrl+b"), [] {
+            return !testing_support::visibleWindow(kMessageBox).isEmpty();
+        }));
         testing_support::keepScreenshot(fullDisk ? QStringLiteral("save_full_disk")
                                                  : QStringLiteral("save_file_size_limit"));
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("Return")));
@@ -94,9 +94,9 @@ TEST(FilesEndToEnd, SaveWithoutRoomKeepsTheFileAndTheText) {
             disk->makeRoom();
         else
             ASSERT_TRUE(testing_support::liftFileSizeLimit(app.processId()));
-        app.shortcut(QStringLiteral("ctrl+b"));
         const QByteArray expected = original + typed.toLatin1();
-        EXPECT_TRUE(eventually([&] { return fileBytes(document) == expected; }));
+        EXPECT_TRUE(app.shortcut(QStringLiteral("ctrl+b"),
+                                 [&] { return fileBytes(document) == expected; }));
 
         app.clickClose();  // nothing unsaved now
         EXPECT_TRUE(eventually([&] { return !app.running(); }));
@@ -127,7 +127,9 @@ TEST(FilesEndToEnd, PathsThatAreNoFilesLeaveTheDocument) {
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("n")));       // the save question
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("Return")));  // the error
 
-        app.shortcut(QStringLiteral("ctrl+d"));
+        ASSERT_TRUE(app.shortcut(QStringLiteral("ctrl+d"), [] {
+            return !testing_support::visibleWindow(kMessageBox).isEmpty();
+        }));
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("n")));
         ASSERT_TRUE(app.fillFileDialog(QStringLiteral("打开"), c.opened));
         ASSERT_TRUE(

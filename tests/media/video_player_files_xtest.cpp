@@ -52,27 +52,29 @@ TEST(VideoPlayerEndToEnd, NamesThatAreNoFilesAreNotOpenedAndTheProgramAnswers) {
                                                        kPlayerTitle, {392, 369}))
             .has_value();
     }));
-    // The "打开" button, in the middle of its 72 x 24 place at (8, 337).
+    // The "打开" button, in the middle of its 72 x 24 place at (8, 337), clicked
+    // again while no dialog has come of it.
     const auto pressOpen = [&] {
-        // Where the window is now: the window manager may have moved it since it
-        // was found.
-        if (auto now = testing_support::findViewable(testing_support::ProgramRun::kWindowClass,
-                                                     kPlayerTitle, {392, 369}))
-            player = now;
-        testing_support::activateWindow(player->id);
-        testing_support::clickAt(player->geometry.topLeft() + QPoint(44, 349));
+        return eventually([&] {
+            // Where the window is now: the window manager may have moved it since it
+            // was found.
+            if (auto now = testing_support::findViewable(
+                    testing_support::ProgramRun::kWindowClass, kPlayerTitle, {392, 369}))
+                player = now;
+            testing_support::activateWindow(player->id);
+            testing_support::clickAt(player->geometry.topLeft() + QPoint(44, 349));
+            return eventually(
+                [&] { return !testing_support::visibleWindow(kDialogTitle).isEmpty(); }, 2000);
+        });
     };
 
     for (const QString& name : {fifo, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(name.toStdString());
-        pressOpen();
+        ASSERT_TRUE(pressOpen());
         ASSERT_TRUE(app.fillFileDialog(kDialogTitle, name));
         // The program is back in its event loop: the button brings the dialog up again.
-        pressOpen();
-        QString dialog;
-        ASSERT_TRUE(eventually([&] {
-            return !(dialog = testing_support::visibleWindow(kDialogTitle)).isEmpty();
-        })) << "the program no longer answers";
+        ASSERT_TRUE(pressOpen()) << "the program no longer answers";
+        const QString dialog = testing_support::visibleWindow(kDialogTitle);
         testing_support::activateWindow(dialog);
         app.key(QStringLiteral("Escape"));
         ASSERT_TRUE(

@@ -94,11 +94,6 @@ void DocumentProgram::activateMain() {
     activateWindow(main_);
 }
 
-void DocumentProgram::shortcut(const QString& keysym) {
-    activateMain();
-    key(keysym);
-}
-
 bool DocumentProgram::fillFileDialog(const QString& title, const QString& file) {
     QString dialog;
     if (!eventually([&] { return !(dialog = visibleWindow(title)).isEmpty(); })) return false;
@@ -186,15 +181,23 @@ bool DocumentProgram::openToolsItem(int place, const QString& title) {
     });
 }
 
+bool DocumentProgram::shortcut(const QString& keysym, const std::function<bool()>& effect) {
+    return pressUntil([this] { return main_; }, keysym, effect);
+}
+
 bool DocumentProgram::keyIn(const QString& title, const QString& keysym,
                             const std::function<bool()>& effect) {
+    return pressUntil([&] { return visibleWindow(title); }, keysym, effect);
+}
+
+bool DocumentProgram::pressUntil(const std::function<QString()>& window, const QString& keysym,
+                                 const std::function<bool()>& effect) {
     // Pressed again while nothing has come of it, as a user would. A second press
     // that meets the first one's window on its way is blocked by that window.
     return eventually([&] {
-        QString window;
-        if (!eventually([&] { return !(window = visibleWindow(title)).isEmpty(); }, 2000))
-            return false;
-        activateWindow(window);
+        QString id;
+        if (!eventually([&] { return !(id = window()).isEmpty(); }, 2000)) return false;
+        activateWindow(id);
         key(keysym);
         return eventually(effect, 2000);
     });

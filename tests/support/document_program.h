@@ -39,8 +39,9 @@ public:
     bool saveAs(const QString& file);
     // Waits for the file dialog of that title and confirms it with the name typed.
     bool fillFileDialog(const QString& title, const QString& file);
-    // A key pressed in the main window (activated first).
-    void shortcut(const QString& keysym);
+    // A key pressed in the main window (activated first) until `effect` shows;
+    // false when it never does. Only for keys that may be pressed twice.
+    bool shortcut(const QString& keysym, const std::function<bool()>& effect);
     // Types at the end of the document.
     void typeAtEnd(const QString& text);
     void key(const QString& keysym);
@@ -60,6 +61,9 @@ public:
     bool keyIn(const QString& title, const QString& keysym, const std::function<bool()>& effect);
 
 private:
+    bool pressUntil(const std::function<QString()>& window, const QString& keysym,
+                    const std::function<bool()>& effect);
+
     QTemporaryDir folder_;
     QProcess process_;
     QString main_;
