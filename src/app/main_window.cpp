@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/floating_window.h"
 #include "app/program_info.h"
@@ -161,11 +162,17 @@ bool MainWindow::isAlwaysOnTop() const {
 
 void MainWindow::setAlwaysOnTop(bool on) {
     if (isAlwaysOnTop() == on) return;
-    const bool wasVisible = isVisible();
-    const Qt::WindowStates state = windowState();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);  // hides the window
-    setWindowState(state);
-    if (wasVisible) show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (QWindow* handle = windowHandle()) {
+        // Told to the window manager in place. Hiding and showing the window again,
+        // as QWidget::setWindowFlags does, races a minimising still on its way, and
+        // the window could come back shown.
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+        return;
+    }
+    setWindowFlags(flags);
 }
 
 void MainWindow::onCreated() {

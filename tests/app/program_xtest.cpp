@@ -188,7 +188,17 @@ TEST_F(ProgramTest, WindowsWrittenSettingsStartMinimisedAndOnTop) {
         }
         return false;
     });
-    ASSERT_TRUE(settled) << run.errorOutput().toStdString();
+    ASSERT_TRUE(settled) << [&] {
+        QString seen;
+        for (const XWindow& w : ts::programWindows(kClass))
+            seen += QStringLiteral("%1 %2x%3 viewable=%4 %5 %6\n")
+                        .arg(w.name)
+                        .arg(w.geometry.width())
+                        .arg(w.geometry.height())
+                        .arg(w.viewable)
+                        .arg(ts::wmState(w.id), ts::netWmState(w.id).join(u' '));
+        return (seen + run.errorOutput()).toStdString();
+    }();
     EXPECT_FALSE(main->viewable);
     EXPECT_TRUE(run.running());
     EXPECT_TRUE(awaitWindow([] { return viewableOfSize(kFloatingSize); }));

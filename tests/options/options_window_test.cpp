@@ -41,6 +41,19 @@ protected:
     QList<int> stylesSince(qsizetype from) const { return fake.appearance.history.mid(from); }
 };
 
+// Counts the times the program itself hides a window (a minimise is no hide).
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) ++hides;
+        return false;
+    }
+};
+
 TEST_F(OptionsWindowTest, UnitsAsDefined) {
     start();
     OptionsWindow* options = openOptions();
@@ -251,9 +264,14 @@ TEST_F(OptionsWindowTest, OkMinimisesOrCentresAndSetsTheStacking) {
 
     options->startMinimisedBox->setChecked(true);
     options->alwaysOnTopBox->setChecked(true);
+    // The stacking goes to the window manager in place: hidden and shown again, the
+    // window would race its minimising and could come back shown.
+    const HideCounter mainHidden(window);
     options->onOkButtonClicked();
     EXPECT_EQ(widgets::displayState(window), widgets::WindowState::Minimised);
     EXPECT_TRUE(window->isAlwaysOnTop());
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(mainHidden.hides, 0);
     EXPECT_EQ(app::readSetting(app::settings::kStartMinimised), QStringLiteral("真"));
     EXPECT_EQ(app::readSetting(app::settings::kAlwaysOnTop), QStringLiteral("真"));
 
