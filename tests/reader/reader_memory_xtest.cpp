@@ -37,6 +37,13 @@ int decodingThreads(qint64 pid) {
     return count - 1;
 }
 
+// Bytes the program has read through read() and its kin so far.
+qint64 bytesRead(qint64 pid) {
+    for (const QByteArray& line : fileBytes(QStringLiteral("/proc/%1/io").arg(pid)).split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // Lines of 33 bytes, so that the lines take a good part of the memory too.
 QByteArray textOfSize(qsizetype size) {
     const QByteArray line =
@@ -76,8 +83,10 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
     ASSERT_GT(used, 0);
     ASSERT_TRUE(limitAddressSpace(app.processId(), used + kHeadroom));
 
-    // Ctrl+1 … Ctrl+0 until an open is refused; the refusal is still on screen
-    // when the next shortcut is pressed.
+    // Ctrl+1 … Ctrl+0 until an open is refused. An open is weighed on a thread of
+    // its own before its file is read, so its refusal comes a moment after the
+    // dialog; the next shortcut waits until the file is read or refused, as a user
+    // waits for the text or the message.
     int opened = 0;
     bool refused = false;
     for (int n = 1; n <= 10 && !refused; ++n) {
@@ -89,8 +98,14 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
             << ending(app.process()).toStdString() << " after " << opened << " opens";
         refused = !visibleWindow(kMessageBox).isEmpty();
         if (!refused) {
+            const qint64 before = bytesRead(app.processId());
+            ASSERT_GE(before, 0);
             ASSERT_TRUE(app.fillFileDialog(kOpenDialog, big));
             ++opened;
+            ASSERT_TRUE(eventually([&] {
+                return !app.running() || !visibleWindow(kMessageBox).isEmpty() ||
+                       bytesRead(app.processId()) >= before + kFileBytes;
+            }));
         }
     }
     if (!refused) {
