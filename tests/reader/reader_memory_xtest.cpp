@@ -84,9 +84,9 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
     ASSERT_TRUE(limitAddressSpace(app.processId(), used + kHeadroom));
 
     // Ctrl+1 … Ctrl+0 until an open is refused. An open is weighed on a thread of
-    // its own before its file is read, so its refusal comes a moment after the
-    // dialog; the next shortcut waits until the file is read or refused, as a user
-    // waits for the text or the message.
+    // its own, before its file is read and again after, so its refusal comes a
+    // moment after the dialog: the next shortcut waits until the file is read or
+    // refused, and a refusal may still come over the next dialog.
     int opened = 0;
     bool refused = false;
     for (int n = 1; n <= 10 && !refused; ++n) {
@@ -100,7 +100,12 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
         if (!refused) {
             const qint64 before = bytesRead(app.processId());
             ASSERT_GE(before, 0);
-            ASSERT_TRUE(app.fillFileDialog(kOpenDialog, big));
+            if (!app.fillFileDialog(kOpenDialog, big)) {
+                // The refusal of the open before came over this dialog.
+                ASSERT_FALSE(visibleWindow(kMessageBox).isEmpty());
+                refused = true;
+                break;
+            }
             ++opened;
             ASSERT_TRUE(eventually([&] {
                 return !app.running() || !visibleWindow(kMessageBox).isEmpty() ||
@@ -117,6 +122,12 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
     // The message's text shows on this picture.
     testing_support::keepScreenshot(QStringLiteral("reader_memory_refused"));
     ASSERT_TRUE(app.answerMessageBox(QStringLiteral("Return")));
+    // A dialog the refusal came over is closed unused.
+    if (const QString dialog = visibleWindow(kOpenDialog); !dialog.isEmpty()) {
+        testing_support::activateWindow(dialog);
+        app.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(eventually([&] { return visibleWindow(kOpenDialog).isEmpty(); }));
+    }
 
     // The fills that were let in run to their end, and the main editor still
     // holds its unsaved text.

@@ -48,6 +48,10 @@ void activateWindow(const QString& id) {
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
 }
 
+QString activeWindow() {
+    return xdotool({QStringLiteral("getactivewindow")});
+}
+
 QString visibleWindow(const QString& title) {
     return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                     QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)})
@@ -100,8 +104,15 @@ bool DocumentProgram::fillFileDialog(const QString& title, const QString& file) 
     activateWindow(dialog);
     key(QStringLiteral("ctrl+a"));  // the name the dialog offers goes
     typeText(file);
-    key(QStringLiteral("Return"));
-    return eventually([&] { return visibleWindow(title).isEmpty(); });
+    // Return again while the dialog stays in front: a completion list that came up
+    // takes a Return for itself. A window of the program that came over the dialog
+    // is left to the caller.
+    const bool gone = eventually([&] {
+        if (activeWindow() == dialog) key(QStringLiteral("Return"));
+        return eventually([&] { return visibleWindow(title).isEmpty(); }, 3000);
+    });
+    if (!gone) keepScreenshot(QStringLiteral("file_dialog_stayed"));
+    return gone;
 }
 
 bool DocumentProgram::openThroughMenu(const QString& file) {

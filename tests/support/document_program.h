@@ -74,6 +74,8 @@ private:
 bool eventually(const std::function<bool()>& condition, int deadlineMs = 15000);
 // Activates the window of that id and waits until it is active.
 void activateWindow(const QString& id);
+// The id of the active window, or empty.
+QString activeWindow();
 // The id of the visible window with exactly this title, or empty.
 QString visibleWindow(const QString& title);
 QByteArray fileBytes(const QString& path);
