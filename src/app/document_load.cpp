@@ -373,7 +373,6 @@ public:
           prepare_(std::move(prepare)),
           pipe_(std::make_shared<Pipe>()) {
         setObjectName(kName);
-        slice_ = loadSettings().sliceBytes;
         oldReadOnly_ = editor->isReadOnly();
         {
             const QSignalBlocker quiet(editor);
@@ -389,7 +388,7 @@ public:
         QTimer::singleShot(loadSettings().progressDelayMs, this, [this] { showProgress(); });
         pipe_->receiver = this;
         pipe_->wake = [this] { tick_.start(); };
-        startWorker(pipe_, std::move(read), slice_);
+        startWorker(pipe_, std::move(read), loadSettings().sliceBytes);
     }
 
     // The editor is going: its children, the view among them, go with it.
@@ -478,15 +477,20 @@ private:
         delete progress_;
     }
 
+    // An empty document to fill, set as `like` is.
+    QTextDocument* newDocument(const QTextDocument* like) {
+        auto* doc = new QTextDocument(this);
+        doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+        doc->setDefaultFont(like->defaultFont());
+        doc->setDefaultTextOption(like->defaultTextOption());
+        doc->setDocumentMargin(like->documentMargin());
+        beginFill(editor_, doc);
+        return doc;
+    }
+
     // The view and its document, before the first slice arrives.
     void showView() {
-        const QTextDocument* old = editor_->document();
-        doc_ = new QTextDocument(this);
-        doc_->setDocumentLayout(new QPlainTextDocumentLayout(doc_));
-        doc_->setDefaultFont(old->defaultFont());
-        doc_->setDefaultTextOption(old->defaultTextOption());
-        doc_->setDocumentMargin(old->documentMargin());
-        beginFill(editor_, doc_);
+        doc_ = newDocument(editor_->document());
         view_ = makeView(editor_);
         settleSize(view_);
         settleSize(view_->viewport());
@@ -506,12 +510,7 @@ private:
     // The read started over: what the view shows goes.
     void startOver() {
         if (!view_) return;
-        QTextDocument* fresh = new QTextDocument(this);
-        fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
-        fresh->setDefaultFont(doc_->defaultFont());
-        fresh->setDefaultTextOption(doc_->defaultTextOption());
-        fresh->setDocumentMargin(doc_->documentMargin());
-        beginFill(editor_, fresh);
+        QTextDocument* fresh = newDocument(doc_);
         view_->setDocument(fresh);
         widgets::followLongLines(view_);
         letGo(std::exchange(doc_, fresh));
@@ -527,11 +526,12 @@ private:
         bool last = false;
         bool startedOver = false;
         bool failed = false;
+        QString failure;
         {
             const std::lock_guard<std::mutex> lock(pipe_->mutex);
             pipe_->posted = false;
             failed = pipe_->failed;
-            failure_ = pipe_->failure;
+            failure = pipe_->failure;
             startedOver = pipe_->attempt != attempt_;
             attempt_ = pipe_->attempt;
             total_ = pipe_->size;
@@ -543,7 +543,7 @@ private:
                 more = !pipe_->ready.empty() || pipe_->decoded;
             }
         }
-        if (failed) return fail();
+        if (failed) return fail(failure);
         if (whole) return finishAtOnce(*whole);
         if (startedOver) startOver();
         if (last) return finish();
@@ -588,9 +588,8 @@ private:
 
     // The read failed: the editor as it was, then the read's message (its box
     // runs events while the fill is on its way out).
-    void fail() {
+    void fail(const QString& failure) {
         const std::function<void(const QString&)> failed = std::move(failed_);
-        const QString failure = failure_;
         cancel();
         if (failed && !failure.isEmpty()) failed(failure);
     }
@@ -662,12 +661,10 @@ private:
     std::function<void(QPlainTextEdit*)> prepare_;
     std::shared_ptr<Pipe> pipe_;
     qsizetype total_ = 0;
-    qsizetype slice_ = 0;
     qsizetype shown_ = 0;
     int attempt_ = 0;
     bool active_ = true;
     bool oldReadOnly_ = false;
-    QString failure_;
 
     QPointer<QPlainTextEdit> view_;
     QTextDocument* doc_ = nullptr;  // the view's, the fill's own until it is in
