@@ -15,6 +15,7 @@
 using testing_support::DocumentProgram;
 using testing_support::eventually;
 using testing_support::fileBytes;
+using testing_support::residentMemory;
 using testing_support::visibleWindow;
 
 namespace {
@@ -25,21 +26,6 @@ const QString kMessageBox = QStringLiteral("TavelunV2.4");
 QByteArray settingsWithHistory(const QString& path) {
     return formats::gbk::encode(QStringLiteral("[建议窗口]\r\n确定=Brackwell\r\n[Tavelun]\r\n文件路径=") +
                                 path + QStringLiteral("\r\n"));
-}
-
-qint64 residentBytes(qint64 pid) {
-    const QByteArray status = fileBytes(QStringLiteral("/proc/%1/status").arg(pid));
-    const qsizetype at = status.indexOf("VmRSS:");
-    if (at < 0) return -1;
-    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ')[0].toLongLong() *
-           1024;
-}
-
-QString ending(QProcess& process) {
-    return process.state() != QProcess::NotRunning ? QString()
-           : process.exitStatus() == QProcess::CrashExit
-               ? QStringLiteral("the program crashed (signal %1)").arg(process.exitCode())
-               : QStringLiteral("the program ended (code %1)").arg(process.exitCode());
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -55,14 +41,14 @@ void openThroughHistory(DocumentProgram& app) {
 
 // After the open: the program runs and its document is the typed text.
 void expectTypedTextKept(DocumentProgram& app, const QString& folder) {
-    ASSERT_TRUE(app.running()) << ending(app.process()).toStdString();
+    ASSERT_TRUE(app.running()) << app.ending().toStdString();
     const QString copy = QDir(folder).filePath(QStringLiteral("copy.txt"));
     QFile::remove(copy);
     const bool saved = app.saveAs(copy);
     if (!saved) testing_support::keepScreenshot(QStringLiteral("open_limits_save"));
-    ASSERT_TRUE(saved) << ending(app.process()).toStdString();
+    ASSERT_TRUE(saved) << app.ending().toStdString();
     EXPECT_TRUE(eventually([&] { return fileBytes(copy) == "UNSAVED"; })) << fileBytes(copy).data();
-    EXPECT_TRUE(app.running()) << ending(app.process()).toStdString();
+    EXPECT_TRUE(app.running()) << app.ending().toStdString();
 }
 
 // 40 MB of 5.2 million short lines, cancelled with Esc once a good part has
@@ -82,17 +68,17 @@ TEST(OpenLimits, CancelPartWayUnderALimitKeepsTheTypedText) {
                         [] { testing_support::limitAddressSpace(0, 2400000000); });
     ASSERT_TRUE(app.waitForMainWindow());
     app.typeAtEnd(QStringLiteral("UNSAVED"));
-    const qint64 before = residentBytes(app.processId());
+    const qint64 before = residentMemory(app.processId());
     ASSERT_GT(before, 0);
 
     openThroughHistory(app);
     // A good part of the text has arrived.
     ASSERT_TRUE(eventually(
         [&] {
-            return !app.running() || residentBytes(app.processId()) > before + (qint64(300) << 20);
+            return !app.running() || residentMemory(app.processId()) > before + (qint64(300) << 20);
         },
         60000));
-    ASSERT_TRUE(app.running()) << ending(app.process()).toStdString();
+    ASSERT_TRUE(app.running()) << app.ending().toStdString();
     app.key(QStringLiteral("Escape"));
 
     expectTypedTextKept(app, files.path());
@@ -122,7 +108,7 @@ TEST(OpenLimits, GiantLineThatWouldNotFitIsRefused) {
         openThroughHistory(app);
         ASSERT_TRUE(eventually([&] { return !app.running() || !visibleWindow(kMessageBox).isEmpty(); },
                                60000));
-        ASSERT_TRUE(app.running()) << ending(app.process()).toStdString();
+        ASSERT_TRUE(app.running()) << app.ending().toStdString();
         ASSERT_TRUE(app.answerMessageBox(QStringLiteral("Return")));
 
         expectTypedTextKept(app, files.path());

@@ -54,13 +54,6 @@ QByteArray textOfSize(qsizetype size) {
     return bytes;
 }
 
-QString ending(QProcess& process) {
-    return process.state() != QProcess::NotRunning ? QString()
-           : process.exitStatus() == QProcess::CrashExit
-               ? QStringLiteral("the program crashed (signal %1)").arg(process.exitCode())
-               : QStringLiteral("the program ended (code %1)").arg(process.exitCode());
-}
-
 // The limit leaves room for the fills of three or four of these files (each
 // takes about 250 MB of address space), so a later open has to be refused. Opened
 // about a second apart, the fills overlap.
@@ -95,7 +88,7 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
                    !visibleWindow(kMessageBox).isEmpty();
         }));
         ASSERT_TRUE(app.running())
-            << ending(app.process()).toStdString() << " after " << opened << " opens";
+            << app.ending().toStdString() << " after " << opened << " opens";
         refused = !visibleWindow(kMessageBox).isEmpty();
         if (!refused) {
             const qint64 before = bytesRead(app.processId());
@@ -117,7 +110,7 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
         ASSERT_TRUE(
             eventually([&] { return !app.running() || !visibleWindow(kMessageBox).isEmpty(); }));
     }
-    ASSERT_TRUE(app.running()) << ending(app.process()).toStdString();
+    ASSERT_TRUE(app.running()) << app.ending().toStdString();
     EXPECT_GE(opened, 2);
     // The message's text shows on this picture.
     testing_support::keepScreenshot(QStringLiteral("reader_memory_refused"));
@@ -134,9 +127,9 @@ TEST(ReaderMemory, PanesThatWouldNotFitAreRefusedAndTheUnsavedTextStays) {
     ASSERT_TRUE(
         eventually([&] { return !app.running() || decodingThreads(app.processId()) == 0; }, 60000));
     const QString copy = QDir(app.folder()).filePath(QStringLiteral("copy.txt"));
-    ASSERT_TRUE(app.saveAs(copy)) << ending(app.process()).toStdString();
+    ASSERT_TRUE(app.saveAs(copy)) << app.ending().toStdString();
     EXPECT_TRUE(eventually([&] { return fileBytes(copy) == "UNSAVED"; })) << fileBytes(copy).data();
-    EXPECT_TRUE(app.running()) << ending(app.process()).toStdString();
+    EXPECT_TRUE(app.running()) << app.ending().toStdString();
 }
 
 }  // namespace

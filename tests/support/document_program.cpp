@@ -87,6 +87,13 @@ QByteArray DocumentProgram::settingsFile() const {
     return fileBytes(folder_.filePath(QStringLiteral("deploy.ynk")));
 }
 
+QString DocumentProgram::ending() const {
+    if (running()) return {};
+    return process_.exitStatus() == QProcess::CrashExit
+               ? QStringLiteral("the program crashed (signal %1)").arg(process_.exitCode())
+               : QStringLiteral("the program ended (code %1)").arg(process_.exitCode());
+}
+
 bool DocumentProgram::waitForMainWindow() {
     if (!eventually([&] { return !(main_ = visibleWindow(QStringLiteral("Tavelun"))).isEmpty(); }))
         return false;

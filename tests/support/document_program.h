@@ -25,6 +25,8 @@ public:
     qint64 processId() const { return process_.processId(); }
     bool running() const { return process_.state() != QProcess::NotRunning; }
     QProcess& process() { return process_; }
+    // How the program ended: a crash or an exit with its code; empty while it runs.
+    QString ending() const;
 
     // Waits for the main window; false when it does not come.
     bool waitForMainWindow();

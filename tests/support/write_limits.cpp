@@ -60,15 +60,27 @@ bool liftFileSizeLimit(qint64 processId) {
     return ::prlimit(pid_t(processId), RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
-qint64 addressSpace(qint64 processId) {
+namespace {
+// A figure in kB of a process's status (0: this process), in bytes; -1 when
+// unknown.
+qint64 statusBytes(qint64 processId, const QByteArray& field) {
     const QString status = processId ? QStringLiteral("/proc/%1/status").arg(processId)
                                      : QStringLiteral("/proc/self/status");
     QFile file(status);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
     return -1;
+}
+}  // namespace
+
+qint64 addressSpace(qint64 processId) {
+    return statusBytes(processId, "VmSize");
+}
+
+qint64 residentMemory(qint64 processId) {
+    return statusBytes(processId, "VmRSS");
 }
 
 bool limitAddressSpace(qint64 processId, qint64 bytes) {

@@ -36,6 +36,9 @@ bool liftFileSizeLimit(qint64 processId);
 // The address space a process takes now (VmSize), in bytes; -1 when unknown.
 // Process 0 is this one.
 qint64 addressSpace(qint64 processId = 0);
+// The memory a process holds now (VmRSS), in bytes; -1 when unknown. Process 0 is
+// this one.
+qint64 residentMemory(qint64 processId = 0);
 // A process (0: this one) can take no more address space than `bytes`.
 bool limitAddressSpace(qint64 processId, qint64 bytes);
 
